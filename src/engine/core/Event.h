@@ -1,0 +1,171 @@
+#pragma once
+// Callbacks and events. A callback is a target and a member function, so it can
+// be compared, removed and named; an event calls its callbacks in order over a
+// snapshot, and skips those whose target is gone.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+namespace detail {
+// "Player::OnJump" from the signature of a function templated on &Player::OnJump.
+template <auto Method>
+constexpr std::string_view MethodName() {
+  std::string_view s = __PRETTY_FUNCTION__;
+  auto start = s.find("Method = &");
+  if (start == std::string_view::npos) return "callback";
+  start += 10;
+  auto end = s.find_first_of("];", start);
+  std::string_view full = s.substr(start, end - start);
+  // Keep "Class::Method" without the namespaces.
+  auto method = full.rfind("::");
+  if (method == std::string_view::npos || method == 0) return full;
+  auto cls = full.rfind("::", method - 1);
+  return cls == std::string_view::npos ? full : full.substr(cls + 2);
+}
+
+template <class M>
+struct MemberTraits;
+template <class C, class... A>
+struct MemberTraits<void (C::*)(A...)> {
+  using Class = C;
+};
+template <class C, class... A>
+struct MemberTraits<void (C::*)(A...) const> {
+  using Class = C;
+};
+}  // namespace detail
+
+template <class... Args>
+class Callback {
+ public:
+  Callback() = default;
+
+  // A member function of an engine object: Bind<&Player::OnJump>(player).
+  template <auto Method, class T>
+  static Callback Bind(T* target) {
+    using C = typename detail::MemberTraits<decltype(Method)>::Class;
+    Callback cb;
+    cb.target_ = static_cast<Object*>(static_cast<C*>(target))->Id();
+    cb.invoke_ = [](Object* object, void*, Args... args) { (static_cast<C*>(object)->*Method)(args...); };
+    cb.name_ = detail::MethodName<Method>();
+    return cb;
+  }
+
+  // A function owned by `owner` (skipped once the owner is gone; null owner: always
+  // alive). Two such callbacks are equal only when one is a copy of the other.
+  template <class F>
+  static Callback Function(const Object* owner, F&& function, std::string_view name = "function") {
+    Callback cb;
+    cb.target_ = owner ? owner->Id() : ObjectId{};
+    cb.function_ = std::make_shared<std::function<void(Args...)>>(std::forward<F>(function));
+    cb.invoke_ = [](Object*, void* fn, Args... args) { (*static_cast<std::function<void(Args...)>*>(fn))(args...); };
+    cb.name_ = name;
+    cb.ownerless_ = owner == nullptr;
+    return cb;
+  }
+
+  explicit operator bool() const { return invoke_ != nullptr; }
+  bool IsAlive() const { return invoke_ && (ownerless_ || objects::Find(target_) != nullptr); }
+  ObjectId Target() const { return target_; }
+  std::string_view Name() const { return name_; }
+
+  // Calls it when its target lives; returns whether it was called.
+  bool operator()(Args... args) const {
+    Object* object = objects::Find(target_);
+    if (!invoke_ || (!object && !ownerless_)) return false;
+    invoke_(object, function_.get(), args...);
+    return true;
+  }
+
+  friend bool operator==(const Callback& a, const Callback& b) {
+    return a.target_ == b.target_ && a.invoke_ == b.invoke_ && a.function_ == b.function_;
+  }
+
+ private:
+  ObjectId target_;
+  void (*invoke_)(Object*, void*, Args...) = nullptr;
+  std::shared_ptr<std::function<void(Args...)>> function_;
+  std::string_view name_;
+  bool ownerless_ = false;
+};
+
+template <class... Args>
+class Event {
+ public:
+  using CallbackType = Callback<Args...>;
+
+  void Add(CallbackType callback) { Mutable().push_back(std::move(callback)); }
+  // Removes the last equal callback; returns whether one was found.
+  bool Remove(const CallbackType& callback) {
+    if (!list_) return false;
+    for (size_t i = list_->size(); i-- > 0;) {
+      if ((*list_)[i] == callback) {
+        auto& list = Mutable();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+      }
+    }
+    return false;
+  }
+  bool Contains(const CallbackType& callback) const {
+    if (!list_) return false;
+    for (const auto& c : *list_)
+      if (c == callback) return true;
+    return false;
+  }
+  void Clear() { list_.reset(); }
+  size_t Count() const { return list_ ? list_->size() : 0; }
+  const CallbackType& At(size_t i) const { return (*list_)[i]; }
+
+  Event& operator+=(CallbackType callback) {
+    Add(std::move(callback));
+    return *this;
+  }
+  Event& operator-=(const CallbackType& callback) {
+    Remove(callback);
+    return *this;
+  }
+
+  // Calls every callback of the list as it was when the call began.
+  void Invoke(Args... args) const {
+    if (!list_) return;
+    std::shared_ptr<const std::vector<CallbackType>> snapshot = list_;
+    for (const CallbackType& callback : *snapshot) callback(args...);
+  }
+  void operator()(Args... args) const { Invoke(args...); }
+
+ private:
+  // Copy on write: an Invoke in progress keeps its snapshot alive.
+  std::vector<CallbackType>& Mutable() {
+    if (!list_)
+      list_ = std::make_shared<std::vector<CallbackType>>();
+    else if (list_.use_count() > 1)
+      list_ = std::make_shared<std::vector<CallbackType>>(*list_);
+    return *list_;
+  }
+  std::shared_ptr<std::vector<CallbackType>> list_;
+};
+
+namespace detail {
+template <class M>
+struct CallbackFor;
+template <class C, class... A>
+struct CallbackFor<void (C::*)(A...)> {
+  using type = Callback<A...>;
+};
+}  // namespace detail
+
+// Bind<&Player::OnJump>(player): the callback type follows from the method.
+template <auto Method, class T>
+auto Bind(T* target) {
+  return detail::CallbackFor<decltype(Method)>::type::template Bind<Method>(target);
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/core/Reflection.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace engine {
+
+ObjectId JsonContext::ResolveAsset(const TypeInfo& type, std::string_view name) {
+  Fail(std::string("no asset store to find ") + std::string(type.Name()) + " \"" + std::string(name) + "\"");
+  return {};
+}
+
+std::string JsonContext::AssetName(ObjectId) { return {}; }
+
+std::string JsonContext::Where() const {
+  std::string where = file;
+  for (const auto& key : path) {
+    if (!where.empty()) where += where.back() == ':' ? " " : (where == file ? ": " : ".");
+    where += key;
+  }
+  return where;
+}
+
+void JsonContext::Fail(std::string_view problem) { errors.push_back(Where() + ": " + std::string(problem)); }
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    if (t == &other) return true;
+  return false;
+}
+
+Object* TypeInfo::Create() const {
+  if (!create_) throw NotSupportedError("type " + std::string(name_) + " cannot be created");
+  return create_();
+}
+
+bool TypeInfo::HasMethod(std::string_view name) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (const auto& m : t->methods_)
+      if (m.name == name) return true;
+  return false;
+}
+
+namespace types {
+namespace {
+std::map<std::string, const TypeInfo*, std::less<>>& registry() {
+  static std::map<std::string, const TypeInfo*, std::less<>> r;
+  return r;
+}
+}  // namespace
+void Register(const TypeInfo& type) { registry()[std::string(type.Name())] = &type; }
+const TypeInfo* Find(std::string_view name) {
+  auto it = registry().find(name);
+  return it == registry().end() ? nullptr : it->second;
+}
+}  // namespace types
+
+namespace field {
+namespace {
+
+bool Number(const Json& j, JsonContext& c, double& out) {
+  if (!j.IsNumber()) {
+    c.Fail("expected a number");
+    return false;
+  }
+  out = j.AsNumber();
+  if (!std::isfinite(out)) {
+    c.Fail("not a finite number");
+    return false;
+  }
+  return true;
+}
+
+template <class I>
+void Integer(I& v, const Json& j, JsonContext& c) {
+  double d;
+  if (!Number(j, c, d)) return;
+  if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<I>::min()) ||
+      d > static_cast<double>(std::numeric_limits<I>::max())) {
+    c.Fail("not an integer in range");
+    return;
+  }
+  v = static_cast<I>(d);
+}
+
+template <size_t N>
+void Components(float* out, const Json& j, JsonContext& c, const char* const (&names)[N]) {
+  if (!j.IsObject()) return c.Fail("expected an object");
+  float values[N];
+  for (size_t i = 0; i < N; ++i) {
+    values[i] = out[i];
+    if (const Json* m = j.Find(names[i])) {
+      double d;
+      c.path.emplace_back(names[i]);
+      bool ok = Number(*m, c, d) && std::abs(d) <= std::numeric_limits<float>::max();
+      c.path.pop_back();
+      if (!ok) return;
+      values[i] = static_cast<float>(d);
+    } else if (c.strict) {
+      c.path.emplace_back(names[i]);
+      c.Fail("missing");
+      c.path.pop_back();
+      return;
+    }
+  }
+  for (size_t i = 0; i < N; ++i) out[i] = values[i];
+}
+
+constexpr const char* kXy[] = {"x", "y"};
+constexpr const char* kXyz[] = {"x", "y", "z"};
+constexpr const char* kXyzw[] = {"x", "y", "z", "w"};
+constexpr const char* kRgba[] = {"r", "g", "b", "a"};
+
+}  // namespace
+
+void Read(bool& v, const Json& j, JsonContext& c) {
+  if (j.IsBool())
+    v = j.AsBool();
+  else
+    c.Fail("expected true or false");
+}
+void Read(int& v, const Json& j, JsonContext& c) { Integer(v, j, c); }
+void Read(int64_t& v, const Json& j, JsonContext& c) { Integer(v, j, c); }
+void Read(uint32_t& v, const Json& j, JsonContext& c) { Integer(v, j, c); }
+void Read(float& v, const Json& j, JsonContext& c) {
+  double d;
+  if (!Number(j, c, d)) return;
+  if (std::abs(d) > std::numeric_limits<float>::max()) return c.Fail("out of the range of a float");
+  v = static_cast<float>(d);
+}
+void Read(double& v, const Json& j, JsonContext& c) {
+  double d;
+  if (Number(j, c, d)) v = d;
+}
+void Read(std::string& v, const Json& j, JsonContext& c) {
+  if (j.IsString())
+    v = j.AsString();
+  else
+    c.Fail("expected a text");
+}
+void Read(Vec2& v, const Json& j, JsonContext& c) { Components(&v.x, j, c, kXy); }
+void Read(Vec3& v, const Json& j, JsonContext& c) { Components(&v.x, j, c, kXyz); }
+void Read(Vec4& v, const Json& j, JsonContext& c) { Components(&v.x, j, c, kXyzw); }
+void Read(Vec2i& v, const Json& j, JsonContext& c) {
+  if (!j.IsObject()) return c.Fail("expected an object");
+  if (const Json* x = j.Find("x")) Read(v.x, *x, c);
+  if (const Json* y = j.Find("y")) Read(v.y, *y, c);
+}
+void Read(Quat& v, const Json& j, JsonContext& c) {
+  float q[4] = {v.x, v.y, v.z, v.w};
+  Components(q, j, c, kXyzw);
+  v = Quat(q[3], q[0], q[1], q[2]);
+}
+void Read(Color& v, const Json& j, JsonContext& c) { Components(&v.r, j, c, kRgba); }
+
+Json Write(const Vec2& v, JsonContext&) {
+  Json o = Json::MakeObject();
+  o.Set("x", v.x);
+  o.Set("y", v.y);
+  return o;
+}
+Json Write(const Vec3& v, JsonContext&) {
+  Json o = Json::MakeObject();
+  o.Set("x", v.x);
+  o.Set("y", v.y);
+  o.Set("z", v.z);
+  return o;
+}
+Json Write(const Vec4& v, JsonContext&) {
+  Json o = Json::MakeObject();
+  o.Set("x", v.x);
+  o.Set("y", v.y);
+  o.Set("z", v.z);
+  o.Set("w", v.w);
+  return o;
+}
+Json Write(const Vec2i& v, JsonContext&) {
+  Json o = Json::MakeObject();
+  o.Set("x", v.x);
+  o.Set("y", v.y);
+  return o;
+}
+Json Write(const Quat& v, JsonContext&) {
+  Json o = Json::MakeObject();
+  o.Set("x", v.x);
+  o.Set("y", v.y);
+  o.Set("z", v.z);
+  o.Set("w", v.w);
+  return o;
+}
+Json Write(const Color& v, JsonContext&) {
+  Json o = Json::MakeObject();
+  o.Set("r", v.r);
+  o.Set("g", v.g);
+  o.Set("b", v.b);
+  o.Set("a", v.a);
+  return o;
+}
+
+}  // namespace field
+}  // namespace engine
