@@ -1,0 +1,35 @@
+#pragma once
+// The device port: what the game and framework may ask of the phone or desktop
+// they run on. The host installs the real one; tests install a scripted one.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  // Where saves and logs go.
+  virtual std::string PersistentDataPath() = 0;
+  // A random identifier made at the first start and kept in the data folder.
+  virtual std::string DeviceId() = 0;
+  virtual int SystemMemoryMb() = 0;
+  virtual std::string PackageId() = 0;
+  virtual std::string Model() = 0;
+  virtual std::string OperatingSystem() = 0;
+  virtual void OpenUrl(std::string_view url) = 0;
+  virtual void SetClipboard(std::string_view text) = 0;
+  virtual std::string Clipboard() = 0;
+  // Keeps the screen awake (or lets it sleep).
+  virtual void SetKeepAwake(bool keepAwake) = 0;
+};
+
+namespace device {
+void Install(std::unique_ptr<Device> device);
+// The installed device; a plain desktop one over a temporary folder when none was installed.
+Device& Get();
+}  // namespace device
+
+}  // namespace engine
