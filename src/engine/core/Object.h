@@ -3,6 +3,7 @@
 // asset is an Object; everything else holds a Ref<T>, an index with a
 // generation, which tests false once the object is gone and throws when used then.
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -33,6 +34,7 @@ class Object {
 
  private:
   ObjectId id_;
+  BOOST_DESCRIBE_CLASS(Object, (), (), (), ())
 };
 
 // The table from ids to live objects. Main thread only.

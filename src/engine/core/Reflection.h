@@ -19,6 +19,9 @@
 
 namespace engine {
 
+template <class T>
+const TypeInfo& TypeOf();
+
 // Old id to new id, for the references inside a cloned subtree.
 using RefMap = std::unordered_map<ObjectId, ObjectId>;
 
@@ -262,6 +265,12 @@ template <class T>
 void Remap(T& v, const RefMap& map) {
   ForEachMember<T>([&](const char*, auto pointer) { Remap(v.*pointer, map); });
 }
+// Types of other namespaces add Read, Write and Remap overloads in their own
+// namespace; the walks call them unqualified, so argument lookup finds them.
+template <class T>
+void RemapMembers(T& object, const RefMap& map) {
+  ForEachMember<T>([&](const char*, auto pointer) { Remap(object.*pointer, map); });
+}
 
 }  // namespace field
 
@@ -297,7 +306,7 @@ const TypeInfo& TypeOf() {
     };
     t.remap_ = [](Object& obj, const RefMap& map) {
       if constexpr (field::Described<T>)
-        field::ForEachMember<T>([&](const char*, auto p) { field::Remap(static_cast<T&>(obj).*p, map); });
+        field::RemapMembers(static_cast<T&>(obj), map);
     };
     t.read_ = [](Object& obj, const Json& j, JsonContext& c) {
       if constexpr (field::Described<T>) field::ReadMembers(static_cast<T&>(obj), j, c);
@@ -313,7 +322,7 @@ const TypeInfo& TypeOf() {
       using namespace boost::describe;
       boost::mp11::mp_for_each<describe_members<T, mod_public | mod_function>>([&](auto d) {
         using D = decltype(d);
-        using Signature = typename detail::MethodSignature<decltype(D::pointer)>::type;
+        using Signature = typename detail::MethodSignature<std::remove_cv_t<decltype(D::pointer)>>::type;
         [&]<class... A>(std::type_identity<void(A...)>) {
           TypeInfo::Method m;
           m.name = D::name;
