@@ -1,0 +1,40 @@
+#pragma once
+// An RGBA image on the GPU, made from pixels in memory (fonts, icons, render targets).
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Asset.h"
+
+namespace engine {
+
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture : public Asset {
+ public:
+  ~Texture() override;
+  // Replaces the whole image; `rgba` holds width * height * 4 bytes, rows from the bottom.
+  void SetPixels(int width, int height, std::span<const uint8_t> rgba, TextureFilter filter = TextureFilter::Linear,
+                 TextureWrap wrap = TextureWrap::Clamp);
+  // Replaces a region of the image (a font atlas grows glyph by glyph).
+  void UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> rgba);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The GL name, for the drawing code only; 0 before the first SetPixels or without a context.
+  uint32_t Handle() const { return handle_; }
+  // A texture drawn into by a camera (render to texture).
+  static Texture& CreateRenderTarget(std::string name, int width, int height);
+  bool IsRenderTarget() const { return framebuffer_ != 0; }
+  uint32_t Framebuffer() const { return framebuffer_; }
+
+ private:
+  friend class Renderer;
+  int width_ = 0, height_ = 0;
+  uint32_t handle_ = 0;
+  uint32_t framebuffer_ = 0, depthBuffer_ = 0;
+  ENGINE_CLASS(Texture, Asset, (), (), ())
+};
+
+}  // namespace engine
