@@ -34,7 +34,7 @@ TEST(AnimationCurveTest, WrapsOutsideItsKeys) {
     float time, value;
   };
   const Case cases[] = {
-      {WrapMode::Clamp, 1.5f, 1},     {WrapMode::Clamp, -1, 0},          {WrapMode::Loop, 1.25f, 0.25f},
+      {WrapMode::Clamp, 1.5f, 1},      {WrapMode::Clamp, -1, 0},           {WrapMode::Loop, 1.25f, 0.25f},
       {WrapMode::Loop, -0.25f, 0.75f}, {WrapMode::PingPong, 1.25f, 0.75f}, {WrapMode::PingPong, -0.25f, 0.25f},
   };
   for (const Case& c : cases) {
