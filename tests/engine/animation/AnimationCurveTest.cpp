@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
 
-// A curve as a described field, read the way components' fields are.
-struct Bob {
+// A component with a curve among its authored fields.
+class Bob : public Component {
+ public:
   AnimationCurve jump;
+  ENGINE_CLASS(Bob, Component, (jump), (), ())
 };
-BOOST_DESCRIBE_STRUCT(Bob, (), (jump))
 
 TEST(AnimationCurveTest, PassesThroughItsKeysWithSmoothTangentsBetween) {
   AnimationCurve smooth = AnimationCurve::Smooth({{0, 0}, {1, 1}, {2, 4}});
@@ -43,20 +45,22 @@ TEST(AnimationCurveTest, WrapsOutsideItsKeys) {
   }
 }
 
-TEST(AnimationCurveTest, ReadsFromJsonInAnyKeyOrderAndNamesBadValues) {
+TEST(AnimationCurveTest, IsAComponentFieldReadFromJsonInAnyKeyOrderAndCloned) {
+  World world;
+  Node& node = Node::Create("view");
+  Bob& bob = node.AddComponent<Bob>();
   JsonContext context;
   context.file = "curve.json";
-  Bob bob;
-  field::Read(bob, Json::Parse(R"({"jump": {"keys": [{"time": 1, "value": 2, "inTangent": 2},
+  TypeOf<Bob>().ReadJson(bob, Json::Parse(R"({"jump": {"keys": [{"time": 1, "value": 2, "inTangent": 2},
                                                       {"time": 0, "value": 0, "outTangent": 2}],
                                             "postWrapMode": "Loop"}})"),
-              context);
+                         context);
   EXPECT_TRUE(context.errors.empty());
-  const AnimationCurve& curve = bob.jump;
+  const AnimationCurve& curve = world.Instantiate(node).GetComponent<Bob>()->jump;
   EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1);
   EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 1) << "loops after its last key";
 
-  field::Read(bob, Json::Parse(R"({"jump": {"preWrapMode": "Bounce"}})"), context);
+  TypeOf<Bob>().ReadJson(bob, Json::Parse(R"({"jump": {"preWrapMode": "Bounce"}})"), context);
   ASSERT_EQ(context.errors.size(), 1u);
   EXPECT_EQ(context.errors[0], "curve.json: jump.preWrapMode: no value named \"Bounce\"");
 }
