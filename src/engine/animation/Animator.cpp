@@ -103,6 +103,7 @@ void Animator::Enter(int state, float normalizedTime) {
   current_.playback.Start(s.clip, s.loop, normalizedTime);
   next_ = {};
   fade_ = {};
+  ++starts_;
 }
 
 void Animator::StartFade(int state, float seconds, float normalizedTime, int transition) {
@@ -114,6 +115,7 @@ void Animator::StartFade(int state, float seconds, float normalizedTime, int tra
   const AnimatorGraph::State& s = graph_.states[static_cast<size_t>(state)];
   next_.state = state;
   next_.playback.Start(s.clip, s.loop, normalizedTime);
+  ++starts_;
 }
 
 int Animator::ReadyTransition() const {
@@ -166,8 +168,12 @@ void Animator::Advance(float seconds) {
 }
 
 bool Animator::SamplePose() {
-  Shown now{current_.state, fade_.active ? next_.state : -1, current_.playback.SampleTime(),
-            fade_.active ? next_.playback.SampleTime() : 0.0f, fade_.active ? fade_.elapsed / fade_.duration : 0.0f};
+  Shown now{starts_,
+            current_.state,
+            fade_.active ? next_.state : -1,
+            current_.playback.SampleTime(),
+            fade_.active ? next_.playback.SampleTime() : 0.0f,
+            fade_.active ? fade_.elapsed / fade_.duration : 0.0f};
   if (now == shown_) return false;
   shown_ = now;
   if (fade_.active && fade_.fromSnapshot)

@@ -81,7 +81,9 @@ class Animator : public Animated {
   Playing current_, next_;
   Fade fade_;
   Pose output_, scratch_, snapshot_;
+  uint32_t starts_ = 0;  // grows with each state entered or fade begun
   struct Shown {
+    uint32_t starts = 0;
     int current = -1, next = -1;
     float currentTime = 0, nextTime = 0, weight = 0;
     bool operator==(const Shown&) const = default;
