@@ -51,7 +51,7 @@ TEST(AnimationCurveTest, IsAComponentFieldReadFromJsonInAnyKeyOrderAndCloned) {
   Bob& bob = node.AddComponent<Bob>();
   JsonContext context;
   context.file = "curve.json";
-  TypeOf<Bob>().ReadJson(bob, Json::Parse(R"({"jump": {"keys": [{"time": 1, "value": 2, "inTangent": 2},
+  field::ReadMembers(bob, Json::Parse(R"({"jump": {"keys": [{"time": 1, "value": 2, "inTangent": 2},
                                                       {"time": 0, "value": 0, "outTangent": 2}],
                                             "postWrapMode": "Loop"}})"),
                          context);
@@ -60,7 +60,7 @@ TEST(AnimationCurveTest, IsAComponentFieldReadFromJsonInAnyKeyOrderAndCloned) {
   EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1);
   EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 1) << "loops after its last key";
 
-  TypeOf<Bob>().ReadJson(bob, Json::Parse(R"({"jump": {"preWrapMode": "Bounce"}})"), context);
+  field::ReadMembers(bob, Json::Parse(R"({"jump": {"preWrapMode": "Bounce"}})"), context);
   ASSERT_EQ(context.errors.size(), 1u);
   EXPECT_EQ(context.errors[0], "curve.json: jump.preWrapMode: no value named \"Bounce\"");
 }
