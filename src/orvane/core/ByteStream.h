@@ -85,6 +85,8 @@ class ByteWriter {
 class ByteReader {
  public:
   explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  // The reader only views its bytes: they must outlive it.
+  explicit ByteReader(Bytes&&) = delete;
 
   template <FixedWidth T>
   T Read() {
