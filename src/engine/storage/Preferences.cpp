@@ -20,8 +20,10 @@ class PreferenceCommits final : public WorldModule {
     world.quitting += Callback<>::Function(nullptr, [] { prefs::Backend().CommitDurably(); });
     committingWorld = &world;
   }
+  // The world's end is the application's end too: nothing waits for a later commit.
   ~PreferenceCommits() override {
     if (committingWorld == &world_) committingWorld = nullptr;
+    prefs::Backend().CommitDurably();
   }
 
  private:

@@ -57,7 +57,7 @@ bool Save();
 
 namespace storage {
 // Commits the frame's preference writes at loop::CommitPreferences, and
-// everything durably when the world pauses or quits.
+// everything durably when the world pauses, quits or ends.
 void Install(World& world);
 }  // namespace storage
 }  // namespace engine

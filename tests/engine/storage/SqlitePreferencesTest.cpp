@@ -179,7 +179,7 @@ TEST_F(SqlitePreferencesTest, AFailedCommitIsLoggedOnceKeptAndRetriedWhole) {
   EXPECT_FALSE(store->Read("Section"));
 }
 
-// Counts the commits that the frame loop and the notifications ask for.
+// Counts the commits that the frame loop, the notifications and the world's end ask for.
 class CountingBackend final : public PreferenceBackend {
  public:
   explicit CountingBackend(int& commits, int& durable) : commits_(commits), durable_(durable) {}
@@ -213,7 +213,8 @@ TEST(PreferenceCommits, OneCommitAFrameAndDurableOnPauseAndQuit) {
     world.SendQuit();
     EXPECT_EQ(durable, 2);
   }
-  prefs::Save();  // no world commits now: at once
+  EXPECT_EQ(durable, 3);  // and once more as the world ends
+  prefs::Save();          // no world commits now: at once
   EXPECT_EQ(commits, 2);
   prefs::SetBackend(nullptr);
 }
