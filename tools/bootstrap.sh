@@ -56,9 +56,11 @@ hemline_install_missing() {
   fi
   hemline_say "installing the missing packages: $missing"
   local -a apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
-  "${apt[@]}" update </dev/null
   # shellcheck disable=SC2086  # one word for each package
-  "${apt[@]}" install $missing </dev/null
+  if ! "${apt[@]}" update </dev/null || ! "${apt[@]}" install $missing </dev/null; then
+    hemline_say "could not install the missing packages; as root: apt-get install $missing"
+    return 1
+  fi
 }
 
 # Configures a build folder with clang-19 and Ninja, unless it is configured
