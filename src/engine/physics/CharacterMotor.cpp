@@ -65,7 +65,10 @@ CharacterMotor::Attempt CharacterMotor::TryMove(Vec3 start, Vec3 motion, bool gr
   std::optional<RaycastHit> ground;
   float drop = reach > 0 ? Free(feet, -axis::up, reach, &ground) : 0;
   result.hitBelow = ground && drop < lift + fall;
-  if (ground && drop < reach && Walkable(*ground, feet)) {
+  // Ground higher than a step above where the move began is the edge of a ledge, not a step.
+  bool onGround = ground && drop < reach && ground->point.y <= start.y + capsule_.stepOffset + kMinMove &&
+                  Walkable(*ground, feet);
+  if (onGround) {
     feet.y -= drop;
     result.grounded = result.hitBelow = true;
   } else {

@@ -71,9 +71,11 @@ void FirstPersonCharacter::Frame() {
   GetTransform().SetPosition(moved.feet);
   velocity_ = (moved.feet - feet) / dt;
   if ((moved.hitCeiling && verticalSpeed_ > 0) || (moved.hitBelow && verticalSpeed_ < 0)) verticalSpeed_ = 0;
-  bool landedNow = moved.grounded && !grounded_;
+  // The first move only finds out where the character stands; it lands on nothing.
+  bool landedNow = moved.grounded && !grounded_ && moved_;
   grounded_ = moved.grounded;
   jumping_ = false;
+  moved_ = true;
   if (landedNow) landed.Invoke();
 }
 

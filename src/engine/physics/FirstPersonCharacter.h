@@ -80,6 +80,7 @@ class FirstPersonCharacter : public Component {
   bool sprinting_ = false;
   bool crouching_ = false;
   bool jumping_ = false;
+  bool moved_ = false;
 
   ENGINE_CLASS(FirstPersonCharacter, Component, (), (), (tuning_, camera_))
 };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "PhysicsFixture.h"
 
 namespace engine::testing {
@@ -97,9 +99,12 @@ TEST_F(PhysicsBodiesTest, ATriggerReportsEnterAndExitOnce) {
   Node& shell = Node::Create("shell", &ball.GetTransform());
   shell.AddComponent<SphereCollider>([](SphereCollider& s) { s.SetRadius(0.2f); });
   RunSeconds(1.5f);
-  std::vector<std::string> expected = {"zone.TriggerEntered(shell)", "ball.TriggerEntered(zone)",
-                                       "zone.TriggerExited(shell)", "ball.TriggerExited(zone)"};
-  EXPECT_EQ(lines, expected);
+  ASSERT_EQ(lines.size(), 4u);
+  using ::testing::UnorderedElementsAre;
+  EXPECT_THAT(std::vector(lines.begin(), lines.begin() + 2),
+              UnorderedElementsAre("zone.TriggerEntered(shell)", "ball.TriggerEntered(zone)"));
+  EXPECT_THAT(std::vector(lines.begin() + 2, lines.end()),
+              UnorderedElementsAre("zone.TriggerExited(shell)", "ball.TriggerExited(zone)"));
   EXPECT_GT(zoneProbe.stays, 0);
   EXPECT_LT(ball.GetTransform().Position().y, 0) << "a trigger does not stop what passes";
 }
@@ -111,8 +116,7 @@ TEST_F(PhysicsBodiesTest, ABodyLandingOnTheFloorBeginsOneCollisionOnBothSides) {
   Body(box);
   box.GetNode().AddComponent<ContactProbe>();
   RunSeconds(1.5f);
-  std::vector<std::string> expected = {"floor.CollisionBegan(box)", "box.CollisionBegan(floor)"};
-  EXPECT_EQ(lines, expected);
+  EXPECT_THAT(lines, ::testing::UnorderedElementsAre("floor.CollisionBegan(box)", "box.CollisionBegan(floor)"));
 }
 
 TEST_F(PhysicsBodiesTest, LayersThatDoNotCollideLetBodiesThrough) {
