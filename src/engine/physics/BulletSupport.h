@@ -70,5 +70,7 @@ struct BodyState {
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vec3 scale, ColliderState& state);
 // The collider's pose in world space, its centre included.
 btTransform WorldPose(const Collider& collider);
+// The body's node pose in world space.
+btTransform BodyPose(const Rigidbody& body);
 
 }  // namespace engine
