@@ -42,6 +42,8 @@ class NavAgent final : public Component {
   void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
   float Radius() const { return radius_; }
   void SetRadius(float radius) { SetParameter(radius_, radius); }
+  float Height() const { return height_; }
+  void SetHeight(float height) { SetParameter(height_, height); }
   bool UpdateRotation() const { return updateRotation_; }
   void SetUpdateRotation(bool update) { updateRotation_ = update; }
 

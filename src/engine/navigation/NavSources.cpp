@@ -61,26 +61,29 @@ void DescribeFloor(const Collider& collider, NavSource& source) {
   source.bounds = source.vertices.empty() ? Bounds{} : BoundsOf(source.vertices);
 }
 
-// The footprint is the convex hull of the box's corners on the ground plane.
+// The convex hull of points on the ground plane (Andrew's monotone chain); returns its corner count.
+int Hull(std::array<Vec3, 8> points, std::array<Vec3, 8>& hull) {
+  std::sort(points.begin(), points.end(), [](Vec3 a, Vec3 b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
+  auto turn = [](Vec3 o, Vec3 a, Vec3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
+  std::array<Vec3, 17> chain{};
+  int n = 0;
+  auto push = [&](Vec3 p, int floor) {
+    while (n >= floor && turn(chain[static_cast<size_t>(n - 2)], chain[static_cast<size_t>(n - 1)], p) <= 1e-6f) --n;
+    chain[static_cast<size_t>(n++)] = p;
+  };
+  for (int i = 0; i < 8; ++i) push(points[static_cast<size_t>(i)], 2);
+  int upper = n + 1;
+  for (int i = 6; i >= 0; --i) push(points[static_cast<size_t>(i)], upper);
+  n = std::min(n - 1, 8);  // the first point closed the loop
+  std::copy_n(chain.begin(), n, hull.begin());
+  return n;
+}
+
 void DescribeCarve(const OrientedBox& box, const NavMeshSettings& settings, NavSource& source) {
   std::array<Vec3, 8> corners = Corners(box);
   source.bounds = BoundsOf(corners);
-  std::sort(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) { return a.x != b.x ? a.x < b.x : a.z < b.z; });
-  // Andrew's monotone chain: the lower hull left to right, then the upper one back.
-  auto turn = [](Vec3 o, Vec3 a, Vec3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
-  std::array<Vec3, 16> hull{};
-  int n = 0;
-  auto push = [&](Vec3 p, int floor) {
-    while (n >= floor && turn(hull[static_cast<size_t>(n - 2)], hull[static_cast<size_t>(n - 1)], p) <= 1e-6f) --n;
-    hull[static_cast<size_t>(n++)] = p;
-  };
-  for (int i = 0; i < 8; ++i) push(corners[static_cast<size_t>(i)], 2);
-  int upper = n + 1;
-  for (int i = 6; i >= 0; --i) push(corners[static_cast<size_t>(i)], upper);
-  --n;  // the first corner closed the loop
   NavCarve& carve = source.carve;
-  carve.corners = std::min(n, 8);
-  std::copy_n(hull.begin(), carve.corners, carve.footprint.begin());
+  carve.corners = Hull(corners, carve.footprint);
   // Floor within an agent's height below the obstacle is blocked too: nobody walks under a table top.
   carve.minY = source.bounds.Min().y - settings.agentHeight;
   carve.maxY = source.bounds.Max().y;

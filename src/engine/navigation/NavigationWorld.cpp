@@ -12,6 +12,15 @@ constexpr Vec3 kPathEndExtents{2, 2, 2};
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxPathCorners = 256;
 
+// The corners of the straight path through a corridor of polygons.
+void Straighten(const NavScene& scene, Vec3 from, Vec3 to, std::span<const dtPolyRef> polys, NavPath& path) {
+  float corners[kMaxPathCorners * 3];
+  int count = 0;
+  scene.Query().findStraightPath(ToDt(from), ToDt(to), polys.data(), static_cast<int>(polys.size()), corners, nullptr,
+                                 nullptr, &count, kMaxPathCorners);
+  for (int i = 0; i < count; ++i) path.corners.push_back(scene.ToWorld(FromDt(corners + i * 3)));
+}
+
 }  // namespace
 
 NavigationWorld::NavigationWorld(World& world, const NavMeshSettings& settings)
@@ -50,26 +59,21 @@ bool NavigationWorld::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
     return false;
   startPoint = scene_->ToMesh(startPoint);
   endPoint = scene_->ToMesh(endPoint);
-  const dtNavMeshQuery& query = scene_->Query();
   dtPolyRef polys[kMaxPathPolys];
-  int polyCount = 0;
-  if (dtStatusFailed(query.findPath(start, end, ToDt(startPoint), ToDt(endPoint), &scene_->Filter(), polys, &polyCount,
-                                    kMaxPathPolys)) ||
-      polyCount == 0)
-    return false;
-  // A path that stops short ends at the point of its last polygon nearest the target.
-  Vec3 last = endPoint;
-  if (polys[polyCount - 1] != end) {
-    float point[3];
-    query.closestPointOnPoly(polys[polyCount - 1], ToDt(endPoint), point, nullptr);
-    last = FromDt(point);
-  }
-  float corners[kMaxPathCorners * 3];
   int count = 0;
-  query.findStraightPath(ToDt(startPoint), ToDt(last), polys, polyCount, corners, nullptr, nullptr, &count,
-                         kMaxPathCorners);
-  for (int i = 0; i < count; ++i) path.corners.push_back(scene_->ToWorld(FromDt(corners + i * 3)));
-  path.status = polys[polyCount - 1] == end ? NavPathStatus::Complete : NavPathStatus::Partial;
+  const dtNavMeshQuery& query = scene_->Query();
+  if (dtStatusFailed(query.findPath(start, end, ToDt(startPoint), ToDt(endPoint), &scene_->Filter(), polys, &count,
+                                    kMaxPathPolys)) ||
+      count == 0)
+    return false;
+  path.status = polys[count - 1] == end ? NavPathStatus::Complete : NavPathStatus::Partial;
+  // A path that stops short ends at the point of its last polygon nearest the target.
+  if (path.status == NavPathStatus::Partial) {
+    float point[3];
+    query.closestPointOnPoly(polys[count - 1], ToDt(endPoint), point, nullptr);
+    endPoint = FromDt(point);
+  }
+  Straighten(*scene_, startPoint, endPoint, std::span(polys, static_cast<size_t>(count)), path);
   return true;
 }
 

@@ -45,22 +45,31 @@ MotorResult CharacterMotor::Move(Vec3 feet, Vec3 motion, bool grounded) {
 
 CharacterMotor::Attempt CharacterMotor::TryMove(Vec3 start, Vec3 motion, bool grounded, float step) {
   Attempt attempt;
-  MotorResult& result = attempt.result;
   Vec3 feet = start;
   bool rising = motion.y > 0;
-  float lift = 0;
-  if (rising) {
+  float lift = Lift(feet, motion, step, attempt.result);
+  feet = Slide(feet, Planar(motion));
+  // Standing on ground, the capsule follows it down slopes and stairs as far as a step.
+  float snap = grounded && !rising ? capsule_.stepOffset : 0;
+  Settle(start, feet, lift, rising ? 0 : -motion.y, snap, attempt);
+  return attempt;
+}
+
+float CharacterMotor::Lift(Vec3& feet, Vec3 motion, float step, MotorResult& result) {
+  if (motion.y > 0) {
     std::optional<RaycastHit> ceiling;
     feet.y += Free(feet, axis::up, motion.y, &ceiling);
     result.hitCeiling = ceiling.has_value();
-  } else if (step > 0 && glm::length(Planar(motion)) > kMinMove) {
-    lift = Free(feet, axis::up, step);
-    feet.y += lift;
+    return 0;
   }
-  feet = Slide(feet, Planar(motion));
-  float fall = rising ? 0 : -motion.y;
-  // Standing on ground, the capsule follows it down slopes and stairs as far as a step.
-  float snap = grounded && !rising ? capsule_.stepOffset : 0;
+  if (step <= 0 || glm::length(Planar(motion)) <= kMinMove) return 0;
+  float lift = Free(feet, axis::up, step);
+  feet.y += lift;
+  return lift;
+}
+
+void CharacterMotor::Settle(Vec3 start, Vec3 feet, float lift, float fall, float snap, Attempt& attempt) {
+  MotorResult& result = attempt.result;
   float reach = lift + fall + snap;
   std::optional<RaycastHit> ground;
   float drop = reach > 0 ? Free(feet, -axis::up, reach, &ground) : 0;
@@ -69,14 +78,12 @@ CharacterMotor::Attempt CharacterMotor::TryMove(Vec3 start, Vec3 motion, bool gr
   bool onGround = ground && drop < reach && ground->point.y <= start.y + capsule_.stepOffset + kMinMove &&
                   Walkable(*ground, feet);
   if (onGround) {
-    feet.y -= drop;
     result.grounded = result.hitBelow = true;
   } else {
     attempt.steppedOnSteep = ground && lift > 0 && drop < lift + fall;
-    feet.y -= std::min(drop, lift + fall);
+    drop = std::min(drop, lift + fall);
   }
-  result.feet = feet;
-  return attempt;
+  result.feet = feet - axis::up * drop;
 }
 
 Vec3 CharacterMotor::Slide(Vec3 feet, Vec3 motion) {

@@ -46,6 +46,10 @@ class CharacterMotor {
     bool steppedOnSteep = false;
   };
   Attempt TryMove(Vec3 start, Vec3 motion, bool grounded, float step);
+  // Goes up by a jump's motion, or by the step before a walk; returns how high the step lifted.
+  float Lift(Vec3& feet, Vec3 motion, float step, MotorResult& result);
+  // Comes down by the lift, the fall and the snap, and finds out whether it stands on ground.
+  void Settle(Vec3 start, Vec3 feet, float lift, float fall, float snap, Attempt& attempt);
   Vec3 Depenetrate(Vec3 feet);
   PhysicsShape ShapeAt(Vec3 feet) const;
   std::optional<RaycastHit> Sweep(Vec3 feet, Vec3 direction, float distance);

@@ -38,9 +38,10 @@ Vec3 FirstPersonCharacter::Heading(Vec3 move) const {
   Vec3 planar = ClampLength(Vec3(move.x, 0, move.z), 1.0f);
   const Transform* camera = Camera();
   if (!camera) return planar;
-  // Looking straight down, the camera's up vector still tells where ahead is.
-  Vec3 forward = SafeNormalize(Vec3(camera->Forward().x, 0, camera->Forward().z));
-  if (forward == Vec3(0)) forward = SafeNormalize(Vec3(camera->Up().x, 0, camera->Up().z));
+  // Looking straight down (or up), the camera's up vector still tells where ahead is.
+  Vec3 look = camera->Forward();
+  Vec3 forward = SafeNormalize(Vec3(look.x, 0, look.z));
+  if (forward == Vec3(0)) forward = SafeNormalize(Vec3(camera->Up().x, 0, camera->Up().z) * (look.y < 0 ? 1.0f : -1.0f));
   Vec3 right = glm::cross(axis::up, forward);
   return right * planar.x + forward * planar.z;
 }

@@ -101,30 +101,31 @@ void PhysicsWorld::DeliverContacts() {
 }
 
 void PhysicsWorld::Notify(Collider& receiver, ContactPhase phase, Collider& other, const Collision* collision) {
-  static constexpr const char* kTriggerNames[] = {"TriggerEntered", "TriggerStayed", "TriggerExited"};
-  static constexpr const char* kCollisionNames[] = {"CollisionBegan", "CollisionStayed", "CollisionEnded"};
-  auto callAll = [&](Node& node) {
-    for (size_t i = 0; i < node.Components().size(); ++i) {
-      Component& c = *node.Components()[i];
-      if (!(c.GetType().Hooks() & kHookContacts) || !c.IsActiveAndEnabled()) continue;
-      const char* name = (collision ? kCollisionNames : kTriggerNames)[static_cast<int>(phase)];
-      World::Guard(c, name, [&] {
-        if (!collision) {
-          if (phase == ContactPhase::Began) c.TriggerEntered(other);
-          if (phase == ContactPhase::Stayed) c.TriggerStayed(other);
-          if (phase == ContactPhase::Ended) c.TriggerExited(other);
-        } else {
-          if (phase == ContactPhase::Began) c.CollisionBegan(*collision);
-          if (phase == ContactPhase::Stayed) c.CollisionStayed(*collision);
-          if (phase == ContactPhase::Ended) c.CollisionEnded(*collision);
-        }
-      });
-    }
-  };
   Node& node = receiver.GetNode();
   Rigidbody* body = receiver.AttachedRigidbody();
-  callAll(node);
-  if (body && &body->GetNode() != &node) callAll(body->GetNode());
+  CallContacts(node, phase, other, collision);
+  if (body && &body->GetNode() != &node) CallContacts(body->GetNode(), phase, other, collision);
+}
+
+void PhysicsWorld::CallContacts(Node& node, ContactPhase phase, Collider& other, const Collision* collision) {
+  static constexpr const char* kTriggerNames[] = {"TriggerEntered", "TriggerStayed", "TriggerExited"};
+  static constexpr const char* kCollisionNames[] = {"CollisionBegan", "CollisionStayed", "CollisionEnded"};
+  const char* name = (collision ? kCollisionNames : kTriggerNames)[static_cast<int>(phase)];
+  // By index: a call may add components to the node.
+  for (size_t i = 0; i < node.Components().size(); ++i) {
+    Component& c = *node.Components()[i];
+    if (!(c.GetType().Hooks() & kHookContacts) || !c.IsActiveAndEnabled()) continue;
+    World::Guard(c, name, [&] {
+      switch (phase) {
+        case ContactPhase::Began:
+          return collision ? c.CollisionBegan(*collision) : c.TriggerEntered(other);
+        case ContactPhase::Stayed:
+          return collision ? c.CollisionStayed(*collision) : c.TriggerStayed(other);
+        case ContactPhase::Ended:
+          return collision ? c.CollisionEnded(*collision) : c.TriggerExited(other);
+      }
+    });
+  }
 }
 
 namespace physics {

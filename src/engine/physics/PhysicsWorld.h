@@ -2,6 +2,8 @@
 // The world's physics on Bullet: gravity, which layers collide, the fixed step,
 // the contact and trigger calls, and the queries. Results of the queries go into
 // buffers that the caller owns; a query allocates nothing once the world is warm.
+// Contact calls follow each step, ordered by the colliders' ids; a collider that is
+// disabled or destroyed leaves its contacts without an ended call.
 
 #include <array>
 #include <memory>
@@ -86,7 +88,9 @@ class PhysicsWorld final : public WorldModule {
   friend class Collider;
   friend class Rigidbody;
   void DeliverContacts();
+  // Calls the contact hook of `phase` on the receiver's node and on its body's node.
   static void Notify(Collider& receiver, ContactPhase phase, Collider& other, const Collision* collision);
+  static void CallContacts(Node& node, ContactPhase phase, Collider& other, const Collision* collision);
   bool HitsTriggers(QueryTriggers triggers) const;
 
   std::unique_ptr<PhysicsScene> scene_;

@@ -58,7 +58,11 @@ class NavigationTest : public ::testing::Test {
 TEST_F(NavigationTest, PathsGoRoundObstaclesAndSamplesFindTheFloor) {
   Floor();
   Block("shelf", {0, 1, 0}, {1, 2, 6}, kFurniture);
+  Node& crate = Node::Create("crate");  // carves whatever its layer
+  crate.GetTransform().SetPosition({-8, 0.5f, 0});
+  crate.AddComponent<NavObstacle>();
   navigation.BuildNow();
+  EXPECT_FALSE(navigation.SamplePosition({-8, 0, 0}, 0.5f));
   auto sample = navigation.SamplePosition({4, 0.5f, 2}, 1);
   ASSERT_TRUE(sample);
   EXPECT_NEAR(sample->position.y, 0, 0.02f);

@@ -109,6 +109,31 @@ TEST_F(FirstPersonCharacterTest, JumpsToItsJumpHeightAndLandsAgain) {
   EXPECT_EQ(landings, 1);
 }
 
+TEST_F(FirstPersonCharacterTest, CrouchesUnderALowBeamAndStandsOnlyWhereThereIsRoom) {
+  Floor();
+  Box("beam", {0, 2, 3}, {10, 1, 2});  // its underside at 1.5, from z = 2 to 4
+  Walker& walker = Spawn({0, 0, 0});
+  walker.input.move = axis::forward;
+  RunSeconds(1.5f, kFrame);
+  EXPECT_LE(Feet(walker).z + walker.Tuning().radius, 2.0f + 1e-3f) << "standing, the beam stops it";
+  walker.input.crouch = true;
+  RunSeconds(0.3f, kFrame);
+  EXPECT_TRUE(walker.IsCrouching());
+  EXPECT_FALSE(walker.IsSprinting());
+  walker.input.crouch = false;
+  walker.input.move = Vec3(0);
+  RunFrames(1, kFrame);
+  EXPECT_TRUE(walker.IsCrouching()) << "no room to stand under the beam";
+  walker.input.move = axis::forward;
+  RunSeconds(1.5f, kFrame);
+  EXPECT_GT(Feet(walker).z, 4.0f);
+  EXPECT_FALSE(walker.IsCrouching()) << "past the beam it stands up";
+  walker.input.sprint = true;
+  RunSeconds(0.5f, kFrame);
+  EXPECT_TRUE(walker.IsSprinting());
+  EXPECT_NEAR(walker.Speed(), walker.Tuning().sprintSpeed, 0.01f);
+}
+
 TEST_F(FirstPersonCharacterTest, TheCameraHeadingTurnsTheInput) {
   Floor();
   Walker& walker = Spawn({0, 0, 0});

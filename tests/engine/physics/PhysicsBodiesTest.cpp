@@ -87,6 +87,18 @@ TEST_F(PhysicsBodiesTest, ACarriedKinematicBodyFallsWhenReleased) {
   EXPECT_GT(rest.z, 1.0f) << "and flew along the impulse";
 }
 
+TEST_F(PhysicsBodiesTest, ASweepFindsWhatTheBodyWouldHit) {
+  Floor();
+  BoxCollider& box = Box("box", {0, 1, 0}, Vec3(1));
+  Rigidbody& body = Body(box, true);
+  auto hit = body.SweepTest(-axis::up, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
+  EXPECT_EQ(hit->collider->GetNode().Name(), "floor");
+  box.GetTransform().SetPosition({0, 2, 0});
+  EXPECT_FALSE(body.SweepTest(-axis::up, 1));
+}
+
 TEST_F(PhysicsBodiesTest, ATriggerReportsEnterAndExitOnce) {
   BoxCollider& zone = Box("zone", {0, 2, 0}, {2, 1, 2});
   zone.SetTrigger(true);
