@@ -55,12 +55,7 @@ bool NavAgent::Warp(Vec3 position) {
 
 void NavAgent::SetStopped(bool stopped) {
   stopped_ = stopped;
-  Scene().Halt(*this);
-}
-
-void NavAgent::SetParameter(float& field, float value) {
-  field = value;
-  if (index_ >= 0) Scene().Halt(*this);
+  if (stopped) Scene().Halt(*this);
 }
 
 float NavAgent::RemainingDistance() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A walker of the navigation crowd: it finds its way to a destination, keeps
 // clear of other agents while it is far from it, stops there and faces where
-// it goes. The node follows the agent each frame.
+// it goes. The node follows the agent each frame; changed settings apply from the next.
 
 #include "engine/core/Reflection.h"
 #include "engine/scene/Component.h"
@@ -31,19 +31,19 @@ class NavAgent final : public Component {
   Vec3 Velocity() const;
 
   float Speed() const { return speed_; }
-  void SetSpeed(float speed) { SetParameter(speed_, speed); }
+  void SetSpeed(float speed) { speed_ = speed; }
   // Degrees per second the agent turns to face where it goes.
   float AngularSpeed() const { return angularSpeed_; }
   void SetAngularSpeed(float speed) { angularSpeed_ = speed; }
   float Acceleration() const { return acceleration_; }
-  void SetAcceleration(float acceleration) { SetParameter(acceleration_, acceleration); }
+  void SetAcceleration(float acceleration) { acceleration_ = acceleration; }
   // The agent stops this near its destination.
   float StoppingDistance() const { return stoppingDistance_; }
   void SetStoppingDistance(float distance) { stoppingDistance_ = distance; }
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { SetParameter(radius_, radius); }
+  void SetRadius(float radius) { radius_ = radius; }
   float Height() const { return height_; }
-  void SetHeight(float height) { SetParameter(height_, height); }
+  void SetHeight(float height) { height_ = height; }
   bool UpdateRotation() const { return updateRotation_; }
   void SetUpdateRotation(bool update) { updateRotation_ = update; }
 
@@ -53,7 +53,6 @@ class NavAgent final : public Component {
 
  private:
   friend class NavScene;
-  void SetParameter(float& field, float value);
   NavScene& Scene() const;
 
   int index_ = -1;  // in the crowd

@@ -150,11 +150,12 @@ TEST_F(PhysicsBodiesTest, LayersThatDoNotCollideLetBodiesThrough) {
 TEST_F(PhysicsBodiesTest, DisabledAndDestroyedCollidersLeaveCleanly) {
   BoxCollider& zone = Box("zone", {0, 0, 0}, Vec3(4));
   zone.SetTrigger(true);
-  zone.GetNode().AddComponent<ContactProbe>();
+  auto& probe = zone.GetNode().AddComponent<ContactProbe>();
   BoxCollider& mover = Box("mover", {0, 0, 0}, Vec3(1));
   Body(mover, true);
-  RunFrames(2);
+  RunFrames(3);
   ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(probe.stays, 2) << "a kinematic body standing in a trigger stays there every step";
   mover.SetEnabled(false);
   EXPECT_FALSE(physics.Raycast(Ray({0, 0, -10}, axis::forward), 20, QueryFilter::Layers(1, QueryTriggers::Ignore)));
   RunFrames(2);
