@@ -1,4 +1,5 @@
 #include "engine/physics/Body.h"
+#include "engine/physics/BodyWorld.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
