@@ -15,6 +15,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 # Recast and Detour ship without a CMake config.
 find_library(RECAST_LIB Recast REQUIRED)
