@@ -1,0 +1,103 @@
+#include "engine/render/gl/DrawList.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene/Node.h"
+
+namespace engine::gl {
+namespace {
+
+// A contact shadow reaches this far past the footprint, as a share of its size, and this dark.
+constexpr float kBlobMargin = 0.35f;
+constexpr float kBlobMinMargin = 0.06f;
+constexpr float kBlobStrength = 0.42f;
+constexpr float kBlobLift = 0.004f;
+// Objects tipped further than this from upright get their blob from the world box.
+constexpr float kUprightCos = 0.9f;
+
+Vec4 LinearTint(const Color& c) {
+  Color l = c.Linear();
+  return {l.r, l.g, l.b, l.a};
+}
+
+}  // namespace
+
+void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum, Vec3 eye,
+                     const DrawFilter& filter, RenderStats& stats) {
+  items_.clear();
+  blobs_.clear();
+  for (const MeshRenderer* r : renderers) {
+    const Mesh* mesh = r->GetMesh();
+    const Material* material = r->GetMaterial();
+    if (!mesh || !material || mesh->TriangleCount() == 0) continue;
+    if (!(filter.layerMask & (1 << r->GetNode().Layer()))) continue;
+    if (filter.castersOnly && (!r->CastShadows() || material->Blend() != BlendMode::Opaque)) continue;
+    const Bounds& box = r->WorldBounds();
+    if (!frustum.Intersects(box)) {
+      ++stats.meshesCulled;
+      continue;
+    }
+    items_.push_back({r, mesh, material, glm::distance(eye, box.center), material->Blend() != BlendMode::Opaque});
+    if (filter.contactShadows && r->ContactShadow()) AddContactShadow(*r);
+  }
+  Sort();
+  Group();
+}
+
+// Opaque: by material, then mesh, then near to far, so each run is one draw and
+// early depth rejection helps; transparent: far to near.
+void DrawList::Sort() {
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.transparent) return a.distance > b.distance;
+    auto key = [](const Item& i) {
+      return std::tuple(static_cast<int>(i.material->Kind()), i.material->Id().index, i.mesh->Id().index,
+                        i.renderer->ReceiveShadows());
+    };
+    auto ka = key(a), kb = key(b);
+    return ka != kb ? ka < kb : a.distance < b.distance;
+  });
+}
+
+void DrawList::Group() {
+  batches_.clear();
+  instances_.clear();
+  opaqueCount_ = 0;
+  for (const Item& item : items_) {
+    bool receive = item.renderer->ReceiveShadows();
+    Batch* last = batches_.empty() ? nullptr : &batches_.back();
+    if (!last || last->mesh != item.mesh || last->material != item.material || last->receiveShadows != receive) {
+      batches_.push_back({item.mesh, item.material, receive, instances_.size(), 0});
+      if (!item.transparent) opaqueCount_ = batches_.size();
+      last = &batches_.back();
+    }
+    instances_.push_back({item.renderer->GetTransform().LocalToWorld(), LinearTint(item.renderer->GetColor())});
+    ++last->count;
+  }
+}
+
+// A flat quad at the foot of the object, a little larger than its footprint.
+void DrawList::AddContactShadow(const MeshRenderer& r) {
+  const Mat4& world = r.GetTransform().LocalToWorld();
+  const Bounds& local = r.GetMesh()->LocalBounds();
+  Vec3 up = glm::normalize(Vec3(world[1]));
+  Vec3 center, half;
+  Mat4 frame(1.0f);
+  if (up.y > kUprightCos) {
+    frame = world;
+    center = {local.center.x, local.Min().y, local.center.z};
+    half = local.extents;
+  } else {
+    const Bounds& box = r.WorldBounds();
+    center = {box.center.x, box.Min().y, box.center.z};
+    half = box.extents;
+  }
+  Vec2 foot(std::max(half.x, 0.01f), std::max(half.z, 0.01f));
+  float margin = std::max(kBlobMargin * std::min(foot.x, foot.y), kBlobMinMargin);
+  Vec2 quad = foot + margin;
+  Mat4 placement = glm::scale(glm::translate(Mat4(1.0f), center + Vec3(0, kBlobLift, 0)), Vec3(quad.x, 1.0f, quad.y));
+  blobs_.push_back({frame * placement, {foot.x / quad.x, foot.y / quad.y, kBlobStrength, 0.0f}});
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,115 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+Vec3 Linear(const Color& c) {
+  Color l = c.Linear();
+  return {l.r, l.g, l.b};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() : white_(std::make_unique<Texture>()), meshes_(shaders_, instanceBuffer_) {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_->SetPixels(1, 1, white);
+  meshes_.SetWhiteTexture(white_->Handle());
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+ViewUniforms SceneRenderer::Uniforms(const View& view, const RenderWorld& world) const {
+  const LightingSettings& l = world.lighting;
+  ViewUniforms u;
+  u.viewProj = view.ViewProjection();
+  u.viewRotationProj = view.projection * Mat4(Mat3(view.view));
+  u.eye = view.eye;
+  u.viewport = Vec2(view.size);
+  u.ambientSky = Linear(l.ambientSky);
+  u.ambientEquator = Linear(l.ambientEquator);
+  u.ambientGround = Linear(l.ambientGround);
+  u.fogColor = Linear(l.fogColor);
+  u.fog = {l.fogStart, 1.0f / std::max(l.fogEnd - l.fogStart, 0.01f), l.fog ? 1.0f : 0.0f};
+  if (const Light* sun = Light::Sun()) {
+    u.toSun = -sun->Direction();
+    u.sunColor = Linear(sun->GetColor()) * sun->Intensity();
+  }
+  if (shadowsReady_) {
+    u.shadowMap = shadowMap_.DepthTexture();
+    u.shadowMatrix = shadowMap_.Matrix();
+    u.shadowTexel = shadowMap_.Texel();
+  }
+  return u;
+}
+
+void SceneRenderer::RenderShadows(const View& view, const RenderWorld& world, RenderStats& stats) {
+  const Light* sun = Light::Sun();
+  shadowsReady_ = sun && sun->Intensity() > 0.0f;
+  if (!shadowsReady_) return;
+  shadowMap_.Render(view, -sun->Direction(), world.renderers.Items(), meshes_, stats);
+}
+
+void SceneRenderer::Clear(const View& view, const RenderWorld& world) const {
+  GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+  if (view.clear == CameraClear::Nothing) return;
+  if (view.clear == CameraClear::Sky || view.clear == CameraClear::Color) {
+    Color c = view.clear == CameraClear::Color ? view.background : world.lighting.ambientSky;
+    glClearColor(c.r, c.g, c.b, c.a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClear(bits);
+}
+
+void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderStats& stats) {
+  glViewport(0, 0, view.size.x, view.size.y);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glFrontFace(GL_CW);
+  Clear(view, world);
+  ViewUniforms u = Uniforms(view, world);
+  DrawLayers(view, u, world, view.layerMask & ~view.overlayMask, true, stats);
+  if (!(view.overlayMask & view.layerMask)) return;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawLayers(view, u, world, view.overlayMask & view.layerMask, false, stats);
+}
+
+// `main`: the view's world, with its sky, contact shadows, billboards and outlines; else the overlay alone.
+void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask,
+                               bool main, RenderStats& stats) {
+  list_.Build(world.renderers.Items(), Frustum(u.viewProj), view.eye, {mask, false, main}, stats);
+  meshes_.Draw(list_.Opaque(), list_.Instances(), u, shadowsReady_, stats);
+  if (main) {
+    contactShadows_.Draw(list_.ContactShadows(), u.viewProj, instanceBuffer_, shaders_, stats);
+    const Material* sky = world.lighting.sky.TryGet();
+    if (view.clear == CameraClear::Sky && sky) sky_.Draw(*sky, u, meshes_, shaders_, stats);
+  }
+  meshes_.Draw(list_.Transparent(), list_.Instances(), u, shadowsReady_, stats);
+  if (!main) return;
+  View masked = view;
+  masked.layerMask = mask;
+  billboards_.Draw(masked, world.sprites.Items(), world.particles.Items(), u, meshes_, stats);
+  outlines_.Draw(masked, world.outlines.Items(), shaders_, stats);
+  SetBlendState(BlendMode::Opaque, false);
+}
+
+void SceneRenderer::DrawBatches(const View& view, const DrawList& list, const RenderWorld& world, RenderStats& stats) {
+  glViewport(0, 0, view.size.x, view.size.y);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glFrontFace(GL_CW);
+  Clear(view, world);
+  bool shadows = shadowsReady_;
+  shadowsReady_ = false;
+  ViewUniforms u = Uniforms(view, world);
+  meshes_.Draw(list.Opaque(), list.Instances(), u, false, stats);
+  meshes_.Draw(list.Transparent(), list.Instances(), u, false, stats);
+  SetBlendState(BlendMode::Opaque, false);
+  shadowsReady_ = shadows;
+}
+
+}  // namespace engine::gl
