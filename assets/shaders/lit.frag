@@ -1,31 +1,28 @@
-// Meshes: texture, shadow, emission and fog over the light of the vertex stage.
+// Meshes: texture, finish, shadow, emission and fog over the light of the vertex stage.
+
+#if !defined(TEXTURED) && !defined(SURFACE) && !defined(SHADOWS)
+#define PER_VERTEX
+#endif
+
+out vec4 fragColor;
+
+#ifdef PER_VERTEX
+in vec4 vColor;
+
+void main() { fragColor = vColor; }
+#else
 
 in vec4 vAlbedo;
 in vec3 vLight;
 in vec3 vSun;
 in vec2 vUv;
 in float vFog;
+uniform vec3 uFogColor;
+uniform sampler2D _MainTex;
+
 #ifdef SURFACE
 in vec3 vWorld;
 in vec3 vNormal;
-#endif
-#ifdef SHADOWS
-in vec3 vShadow;
-uniform highp sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
-#endif
-
-uniform vec3 uFogColor;
-uniform sampler2D _MainTex;
-uniform vec4 _EmissionColor;
-uniform float _NightGlow;
-uniform float _ShopLight;
-uniform float _WinLight;
-uniform float _Bright;
-
-out vec4 fragColor;
-
-#ifdef SURFACE
 uniform sampler2D _FloorTex;
 uniform sampler2D _FloorTexPrev;
 uniform sampler2D _WallTex;
@@ -36,7 +33,6 @@ uniform float _HasFloor;
 uniform float _TexScale;
 uniform vec4 _maskOffset;
 uniform sampler2D _FakeLightTex;
-const vec3 kLampColor = vec3(1.0, 0.86, 0.68);
 // A new finish is laid tile by tile: each cell of kSlideCell metres turns when the slide passes its own threshold.
 const float kSlideCell = 0.5;
 
@@ -52,17 +48,29 @@ vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) {
   return CellThreshold(vWorld + vNormal * 0.01) < slide ? now : before;
 }
 
+// Branches, not selections: a software rasteriser then fetches only the texture a face shows.
 vec3 SurfaceColor() {
   vec3 n = normalize(vNormal);
-  bool floorFace = _HasFloor > 0.5 && n.y > 0.5;
-  vec2 uv = floorFace || abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy);
-  uv /= max(_TexScale, 0.01);
-  vec3 c = floorFace ? Finish(_FloorTex, _FloorTexPrev, _FloorSlide, uv) : Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
+  vec3 c;
+  if (abs(n.y) > 0.5) {
+    vec2 uv = vWorld.xz / max(_TexScale, 0.01);
+    if (_HasFloor > 0.5 && n.y > 0.0)
+      c = Finish(_FloorTex, _FloorTexPrev, _FloorSlide, uv);
+    else
+      c = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
+  } else {
+    vec2 uv = (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy) / max(_TexScale, 0.01);
+    c = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
+  }
   return ToLinear(c);
 }
 #endif
 
 #ifdef SHADOWS
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+
 float Shadow() {
   if (vShadow.z >= 1.0) return 1.0;
   float s = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, -0.5) * uShadowTexel, vShadow.z));
@@ -87,7 +95,7 @@ void main() {
 #else
   vec3 light = vLight;
 #ifdef SURFACE
-  light += kLampColor * _Bright * texture(_FakeLightTex, vWorld.xz * _maskOffset.xy + _maskOffset.zw).rgb;
+  light += LampLight(_FakeLightTex, _maskOffset, _Bright, vWorld);
 #endif
 #ifdef SHADOWS
   light += vSun * Shadow();
@@ -97,7 +105,7 @@ void main() {
   vec3 color = albedo.rgb * light;
 #endif
 #ifdef EMISSIVE
-  color += _EmissionColor.rgb * mix(1.0, _WinLight, _NightGlow) * mix(1.0, _Bright, _ShopLight);
+  color += Emission();
 #endif
   color = mix(color, uFogColor, vFog);
 #ifdef UNLIT
@@ -106,3 +114,4 @@ void main() {
   fragColor = vec4(ToDisplay(color), albedo.a);
 #endif
 }
+#endif

@@ -57,6 +57,12 @@ void Mesh::SetData(MeshData data) {
   ++version_;
 }
 
+void Mesh::SetLod(Mesh* coarse, float pixels) {
+  if (coarse == this) throw ArgumentError("a mesh cannot be its own level of detail");
+  lod_ = coarse;
+  lodPixels_ = pixels;
+}
+
 bool Mesh::Bind() const {
   if (!gl::HasContext()) return false;
   if (uploaded_ != version_) Upload();

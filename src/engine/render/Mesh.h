@@ -29,6 +29,12 @@ class Mesh : public Asset {
   const Bounds& LocalBounds() const { return bounds_; }
   int VertexCount() const { return static_cast<int>(data_.positions.size()); }
   int TriangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+  // A simpler mesh drawn instead while this one looks less than `pixels` across on the screen.
+  void SetLod(Mesh* coarse, float pixels = kLodPixels);
+  Mesh* Lod() const { return lod_.TryGet(); }
+  float LodPixels() const { return lodPixels_; }
+  static constexpr float kLodPixels = 40.0f;
+
   // Grows with every change, so cached world bounds know to refresh.
   uint32_t Version() const { return version_; }
 
@@ -40,6 +46,8 @@ class Mesh : public Asset {
   void Release() const;
   MeshData data_;
   Bounds bounds_;
+  Ref<Mesh> lod_;
+  float lodPixels_ = kLodPixels;
   uint32_t version_ = 1;
   mutable uint32_t uploaded_ = 0;  // the version on the GPU
   mutable uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

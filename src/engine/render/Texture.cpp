@@ -14,7 +14,8 @@ GLint MinFilter(TextureFilter f) {
   switch (f) {
     case TextureFilter::Nearest: return GL_NEAREST;
     case TextureFilter::Linear: return GL_LINEAR;
-    case TextureFilter::Mipmapped: return GL_LINEAR_MIPMAP_LINEAR;
+    // Between two levels of a mipmap the nearer one: half the fetches, which a software rasteriser feels.
+    case TextureFilter::Mipmapped: return GL_LINEAR_MIPMAP_NEAREST;
   }
   return GL_LINEAR;
 }
@@ -60,7 +61,7 @@ void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const 
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   GLint minFilter = 0;
   glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
-  if (minFilter == GL_LINEAR_MIPMAP_LINEAR) glGenerateMipmap(GL_TEXTURE_2D);
+  if (minFilter == GL_LINEAR_MIPMAP_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Texture& Texture::CreateRenderTarget(std::string name, int width, int height) {

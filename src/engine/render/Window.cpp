@@ -84,6 +84,8 @@ void Window::MakeCurrent() { SDL_GL_MakeCurrent(state_->window, state_->context)
 
 void Window::Swap() { SDL_GL_SwapWindow(state_->window); }
 
+void Window::Finish() { glFinish(); }
+
 Vec2i Window::DrawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(state_->window, &w, &h);

@@ -36,6 +36,8 @@ class Window {
 
   void MakeCurrent();
   void Swap();
+  // Waits until everything sent to the GPU is drawn (for timing frames).
+  void Finish();
   // The size of the drawing surface in pixels (larger than the window's on a high-density display).
   Vec2i DrawableSize() const;
   // The video driver ("x11", "wayland", "offscreen"...).

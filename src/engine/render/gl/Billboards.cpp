@@ -5,15 +5,9 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/render/gl/ColorSpace.h"
 
 namespace engine::gl {
-namespace {
-Vec4 Linear(const Color& c) {
-  Color l = c.Linear();
-  return {l.r, l.g, l.b, l.a};
-}
-}  // namespace
-
 Billboards::Billboards() : quad_(std::make_unique<Mesh>()), plain_(std::make_unique<Material>()) {
   MeshData d;
   d.positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
@@ -33,7 +27,7 @@ void Billboards::Collect(const View& view, std::span<SpriteRenderer* const> spri
     m[0] *= size.x;
     m[1] *= size.y;
     m[3] = Vec4(at, 1.0f);
-    quads_.push_back({texture, blend, glm::distance(at, view.eye), {m, Linear(color)}});
+    quads_.push_back({texture, blend, glm::distance(at, view.eye), {m, LinearColor(color)}});
   };
   for (const SpriteRenderer* s : sprites) {
     if (!(view.layerMask & (1 << s->GetNode().Layer()))) continue;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/DrawList.h"
 
+#include "engine/render/gl/ColorSpace.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -15,11 +17,9 @@ constexpr float kBlobStrength = 0.42f;
 constexpr float kBlobLift = 0.004f;
 // Objects tipped further than this from upright get their blob from the world box.
 constexpr float kUprightCos = 0.9f;
+// Levels of detail followed at most, whatever the meshes say.
+constexpr int kMaxLodLevels = 4;
 
-Vec4 LinearTint(const Color& c) {
-  Color l = c.Linear();
-  return {l.r, l.g, l.b, l.a};
-}
 
 }  // namespace
 
@@ -38,11 +38,21 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& fr
       ++stats.meshesCulled;
       continue;
     }
-    items_.push_back({r, mesh, material, glm::distance(eye, box.center), material->Blend() != BlendMode::Opaque});
+    float distance = glm::distance(eye, box.center);
+    mesh = Detailed(mesh, box, distance, filter.pixelsPerMetre);
+    items_.push_back({r, mesh, material, distance, material->Blend() != BlendMode::Opaque});
     if (filter.contactShadows && r->ContactShadow()) AddContactShadow(*r);
   }
   Sort();
   Group();
+}
+
+// The coarser versions of a mesh while it looks small: distant goods are a few pixels across.
+const Mesh* DrawList::Detailed(const Mesh* mesh, const Bounds& box, float distance, float pixelsPerMetre) {
+  if (pixelsPerMetre <= 0) return mesh;
+  float across = 2.0f * glm::length(box.extents) * pixelsPerMetre / std::max(distance, 0.01f);
+  for (int level = 0; level < kMaxLodLevels && mesh->Lod() && across < mesh->LodPixels(); ++level) mesh = mesh->Lod();
+  return mesh;
 }
 
 // Opaque: by material, then mesh, then near to far, so each run is one draw and
@@ -72,7 +82,7 @@ void DrawList::Group() {
       if (!item.transparent) opaqueCount_ = batches_.size();
       last = &batches_.back();
     }
-    instances_.push_back({item.renderer->GetTransform().LocalToWorld(), LinearTint(item.renderer->GetColor())});
+    instances_.push_back({item.renderer->GetTransform().LocalToWorld(), LinearColor(item.renderer->GetColor())});
     ++last->count;
   }
 }

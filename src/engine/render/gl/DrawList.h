@@ -26,6 +26,8 @@ struct DrawFilter {
   int32_t layerMask = -1;
   bool castersOnly = false;     // the shadow map's view
   bool contactShadows = false;  // collect the blobs under standing objects
+  // Pixels that one metre spans one metre away (0: no levels of detail).
+  float pixelsPerMetre = 0;
 };
 
 class DrawList {
@@ -49,6 +51,7 @@ class DrawList {
   void Sort();
   void Group();
   void AddContactShadow(const MeshRenderer& r);
+  static const Mesh* Detailed(const Mesh* mesh, const Bounds& box, float distance, float pixelsPerMetre);
   std::vector<Item> items_;
   std::vector<Batch> batches_;
   size_t opaqueCount_ = 0;

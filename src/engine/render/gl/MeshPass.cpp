@@ -1,4 +1,5 @@
 #include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/ColorSpace.h"
 
 #include <GLES3/gl3.h>
 
@@ -17,10 +18,6 @@ const char* KindDefines(ShaderKind kind) {
   return "";
 }
 
-Vec4 ToVec4(const Color& c) {
-  Color l = c.Linear();
-  return {l.r, l.g, l.b, l.a};
-}
 
 }  // namespace
 
@@ -82,7 +79,7 @@ void MeshPass::BindMaterial(const Shader& shader, const Material& material) cons
     } else if (const Vec4* vec = std::get_if<Vec4>(v)) {
       Shader::SetUniform(u, *vec);
     } else if (const Color* c = std::get_if<Color>(v)) {
-      Shader::SetUniform(u, ToVec4(*c));
+      Shader::SetUniform(u, LinearColor(*c));
     }
   }
 }

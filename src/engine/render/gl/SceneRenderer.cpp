@@ -1,17 +1,9 @@
 #include "engine/render/gl/SceneRenderer.h"
+#include "engine/render/gl/ColorSpace.h"
 
 #include <GLES3/gl3.h>
 
 namespace engine::gl {
-namespace {
-
-Vec3 Linear(const Color& c) {
-  Color l = c.Linear();
-  return {l.r, l.g, l.b};
-}
-
-}  // namespace
-
 SceneRenderer::SceneRenderer() : white_(std::make_unique<Texture>()), meshes_(shaders_, instanceBuffer_) {
   const uint8_t white[4] = {255, 255, 255, 255};
   white_->SetPixels(1, 1, white);
@@ -27,14 +19,14 @@ ViewUniforms SceneRenderer::Uniforms(const View& view, const RenderWorld& world)
   u.viewRotationProj = view.projection * Mat4(Mat3(view.view));
   u.eye = view.eye;
   u.viewport = Vec2(view.size);
-  u.ambientSky = Linear(l.ambientSky);
-  u.ambientEquator = Linear(l.ambientEquator);
-  u.ambientGround = Linear(l.ambientGround);
-  u.fogColor = Linear(l.fogColor);
+  u.ambientSky = LinearRgb(l.ambientSky);
+  u.ambientEquator = LinearRgb(l.ambientEquator);
+  u.ambientGround = LinearRgb(l.ambientGround);
+  u.fogColor = LinearRgb(l.fogColor);
   u.fog = {l.fogStart, 1.0f / std::max(l.fogEnd - l.fogStart, 0.01f), l.fog ? 1.0f : 0.0f};
   if (const Light* sun = Light::Sun()) {
     u.toSun = -sun->Direction();
-    u.sunColor = Linear(sun->GetColor()) * sun->Intensity();
+    u.sunColor = LinearRgb(sun->GetColor()) * sun->Intensity();
   }
   if (shadowsReady_) {
     u.shadowMap = shadowMap_.DepthTexture();
@@ -81,7 +73,7 @@ void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderS
 // `main`: the view's world, with its sky, contact shadows, billboards and outlines; else the overlay alone.
 void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask,
                                bool main, RenderStats& stats) {
-  list_.Build(world.renderers.Items(), Frustum(u.viewProj), view.eye, {mask, false, main}, stats);
+  list_.Build(world.renderers.Items(), Frustum(u.viewProj), view.eye, {mask, false, main, view.PixelsPerMetre()}, stats);
   meshes_.Draw(list_.Opaque(), list_.Instances(), u, shadowsReady_, stats);
   if (main) {
     contactShadows_.Draw(list_.ContactShadows(), u.viewProj, instanceBuffer_, shaders_, stats);

@@ -61,7 +61,7 @@ void ShadowMap::Render(const View& view, Vec3 toLight, std::span<MeshRenderer* c
   if (!texture_) Create();
   Mat4 viewProj = LightViewProjection(view, toLight);
   RenderStats unused;
-  list_.Build(renderers, Frustum(viewProj), view.eye, {view.layerMask & ~view.overlayMask, true, false}, unused);
+  list_.Build(renderers, Frustum(viewProj), view.eye, {view.layerMask & ~view.overlayMask, true, false, view.PixelsPerMetre()}, unused);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glDepthMask(GL_TRUE);

@@ -16,6 +16,7 @@ struct View {
   const Camera* camera = nullptr;  // null for views made up in code
 
   Mat4 ViewProjection() const { return projection * view; }
+  float PixelsPerMetre() const { return projection[1][1] * static_cast<float>(size.y) * 0.5f; }
   static View Of(const Camera& camera, Vec2i size);
 };
 
