@@ -6,6 +6,7 @@
 #include "BenchScene.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occluder.h"
 #include "engine/scene/Node.h"
 
 namespace bench {
@@ -50,6 +51,15 @@ void BuildRoom() {
   room.Box({16, 0.4f, 0.2f}, 0, Color::White(), {{0, 0.2f, -0.1f}});
   room.Box({16, 0.4f, 0.2f}, 0, Color::White(), {{0, 3.0f, -0.1f}});
   Put(MakeMesh("room", room), surface, {}).SetCastShadows(false);
+  auto occluder = [](Vec3 at, float yaw, Vec2 size) {
+    Node& wall = Node::Create("wall occluder");
+    wall.GetTransform().SetPosition(at);
+    wall.GetTransform().SetEulerAngles({0, yaw, 0});
+    wall.AddComponent<Occluder>([&](Occluder& o) { o.SetSize(size); });
+  };
+  occluder({-kHalfWidth, kHeight / 2, kDepth / 2}, 90, {kDepth, kHeight});
+  occluder({kHalfWidth, kHeight / 2, kDepth / 2}, 90, {kDepth, kHeight});
+  occluder({0, kHeight / 2, kDepth}, 0, {2 * kHalfWidth, kHeight});
   MeshBuilder trim;
   trim.Box({2 * kHalfWidth, 0.12f, 0.03f}, 0.005f, Color::Hex(0x1F6F6B), {{0, 0.06f, kDepth - 0.015f}});
   trim.Plane({2 * kHalfWidth, kDepth}, Color::Hex(0xFBF8F2), {{0, kHeight, kDepth / 2}, {180, 0, 0}});

@@ -3,6 +3,7 @@
 
 #include "BenchModels.h"
 #include "BenchScene.h"
+#include "engine/render/Occluder.h"
 #include "engine/scene/Node.h"
 
 namespace bench {
@@ -70,6 +71,9 @@ void BuildStock(const ShopCounts& counts) {
     float side = i % 2 ? 1.0f : -1.0f;
     Vec3 at{-8.0f + 4.0f * static_cast<float>(line) + 0.26f * side, 0, 4.0f + 2.05f * static_cast<float>(along)};
     MeshRenderer& unit = Put(shelf, goods, at, {0, -90 * side, 0});
+    Node& back = Node::Create("shelf back", &unit.GetTransform());
+    back.GetTransform().SetLocalPosition({0, 0.95f, 0.24f});
+    back.AddComponent<Occluder>([](Occluder& o) { o.SetSize({1.9f, 1.7f}); });
     Stock(unit.GetTransform(), products, goods, perShelf, i * 7);
   }
   Mesh& box = MakeMesh("box", models::CardboardBox());

@@ -33,7 +33,7 @@ class Mesh : public Asset {
   void SetLod(Mesh* coarse, float pixels = kLodPixels);
   Mesh* Lod() const { return lod_.TryGet(); }
   float LodPixels() const { return lodPixels_; }
-  static constexpr float kLodPixels = 40.0f;
+  static constexpr float kLodPixels = 80.0f;
 
   // Grows with every change, so cached world bounds know to refresh.
   uint32_t Version() const { return version_; }

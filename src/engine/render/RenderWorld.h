@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class MeshRenderer;
+class Occluder;
 class Outline;
 class ParticleSystem;
 class SpriteRenderer;
@@ -52,6 +53,7 @@ class RenderWorld final : public WorldModule {
   Registry<SpriteRenderer> sprites;
   Registry<ParticleSystem> particles;
   Registry<Outline> outlines;
+  Registry<Occluder> occluders;
   LightingSettings lighting;
 };
 

@@ -34,12 +34,12 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& fr
     if (!(filter.layerMask & (1 << r->GetNode().Layer()))) continue;
     if (filter.castersOnly && (!r->CastShadows() || material->Blend() != BlendMode::Opaque)) continue;
     const Bounds& box = r->WorldBounds();
-    if (!frustum.Intersects(box)) {
+    if (!frustum.Intersects(box) || (filter.occlusion && filter.occlusion->Hides(box))) {
       ++stats.meshesCulled;
       continue;
     }
     float distance = glm::distance(eye, box.center);
-    mesh = Detailed(mesh, box, distance, filter.pixelsPerMetre);
+    mesh = Detailed(mesh, box, distance, filter);
     items_.push_back({r, mesh, material, distance, material->Blend() != BlendMode::Opaque});
     if (filter.contactShadows && r->ContactShadow()) AddContactShadow(*r);
   }
@@ -48,9 +48,9 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& fr
 }
 
 // The coarser versions of a mesh while it looks small: distant goods are a few pixels across.
-const Mesh* DrawList::Detailed(const Mesh* mesh, const Bounds& box, float distance, float pixelsPerMetre) {
-  if (pixelsPerMetre <= 0) return mesh;
-  float across = 2.0f * glm::length(box.extents) * pixelsPerMetre / std::max(distance, 0.01f);
+const Mesh* DrawList::Detailed(const Mesh* mesh, const Bounds& box, float distance, const DrawFilter& filter) {
+  float across = filter.coarsest ? 0.0f : 2.0f * glm::length(box.extents) * filter.pixelsPerMetre / std::max(distance, 0.01f);
+  if (!filter.coarsest && filter.pixelsPerMetre <= 0) return mesh;
   for (int level = 0; level < kMaxLodLevels && mesh->Lod() && across < mesh->LodPixels(); ++level) mesh = mesh->Lod();
   return mesh;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Frustum.h"
+#include "engine/render/gl/Occlusion.h"
 #include "engine/render/gl/VertexLayout.h"
 
 namespace engine::gl {
@@ -28,6 +29,9 @@ struct DrawFilter {
   bool contactShadows = false;  // collect the blobs under standing objects
   // Pixels that one metre spans one metre away (0: no levels of detail).
   float pixelsPerMetre = 0;
+  // The coarsest level of every mesh (the shadow map's casters).
+  bool coarsest = false;
+  const Occlusion* occlusion = nullptr;
 };
 
 class DrawList {
@@ -51,7 +55,7 @@ class DrawList {
   void Sort();
   void Group();
   void AddContactShadow(const MeshRenderer& r);
-  static const Mesh* Detailed(const Mesh* mesh, const Bounds& box, float distance, float pixelsPerMetre);
+  static const Mesh* Detailed(const Mesh* mesh, const Bounds& box, float distance, const DrawFilter& filter);
   std::vector<Item> items_;
   std::vector<Batch> batches_;
   size_t opaqueCount_ = 0;

@@ -5,6 +5,17 @@
 #include "engine/render/gl/Context.h"
 
 namespace engine::gl {
+namespace {
+
+// A multisampled picture resolves only into a window of the same format.
+GLenum WindowFormat() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint alpha = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha);
+  return alpha > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+}  // namespace
 
 FrameTarget::~FrameTarget() {
   if (HasContext()) Release();
@@ -20,9 +31,10 @@ void FrameTarget::Release() {
 
 void FrameTarget::Create(Vec2i size, int samples) {
   Release();
+  GLenum format = WindowFormat();
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);

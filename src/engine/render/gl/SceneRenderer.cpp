@@ -73,7 +73,14 @@ void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderS
 // `main`: the view's world, with its sky, contact shadows, billboards and outlines; else the overlay alone.
 void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask,
                                bool main, RenderStats& stats) {
-  list_.Build(world.renderers.Items(), Frustum(u.viewProj), view.eye, {mask, false, main, view.PixelsPerMetre()}, stats);
+  Frustum frustum(u.viewProj);
+  if (main) occlusion_.Prepare(world.occluders.Items(), frustum, view.eye);
+  list_.Build(world.renderers.Items(), frustum, view.eye,
+              {.layerMask = mask,
+               .contactShadows = main,
+               .pixelsPerMetre = view.PixelsPerMetre(),
+               .occlusion = main ? &occlusion_ : nullptr},
+              stats);
   meshes_.Draw(list_.Opaque(), list_.Instances(), u, shadowsReady_, stats);
   if (main) {
     contactShadows_.Draw(list_.ContactShadows(), u.viewProj, instanceBuffer_, shaders_, stats);

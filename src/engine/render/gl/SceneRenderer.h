@@ -38,6 +38,7 @@ class SceneRenderer {
   StreamBuffer instanceBuffer_;
   MeshPass meshes_;
   DrawList list_;
+  Occlusion occlusion_;
   ShadowMap shadowMap_;
   bool shadowsReady_ = false;
   SkyDome sky_;
