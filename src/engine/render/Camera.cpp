@@ -66,7 +66,6 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   return {v.x * size.x, v.y * size.y, v.z};
 }
 
-void Camera::Enabled() { RegisterEnabled(*this, &RenderWorld::cameras); }
-void Camera::Disabled() { UnregisterDisabled(*this, &RenderWorld::cameras); }
+ENGINE_RENDER_REGISTRY(Camera, cameras)
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // those before it, so switching cameras is enabling one and disabling another.
 
 #include "engine/render/Texture.h"
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -53,13 +54,7 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
 
- protected:
-  void Enabled() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
+  ENGINE_RENDER_REGISTERED
   float fieldOfView_ = 60.0f;
   float nearClip_ = 0.05f;
   float farClip_ = 200.0f;
@@ -69,7 +64,6 @@ class Camera : public Component {
   int32_t cullingMask_ = layers::kAll;
   int32_t overlayMask_ = 0;
   Ref<Texture> target_;
-  int renderSlot_ = -1;
   ENGINE_CLASS(Camera, Component, (), (),
                (fieldOfView_, nearClip_, farClip_, clear_, background_, depth_, cullingMask_, overlayMask_, target_))
 };

@@ -15,7 +15,6 @@ Light* Light::Sun() {
   return best;
 }
 
-void Light::Enabled() { RegisterEnabled(*this, &RenderWorld::lights); }
-void Light::Disabled() { UnregisterDisabled(*this, &RenderWorld::lights); }
+ENGINE_RENDER_REGISTRY(Light, lights)
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // hemisphere ambient from sky, equator and ground, optional fog and the sky material.
 
 #include "engine/render/Material.h"
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,16 +19,9 @@ class Light : public Component {
   // The light the scene is lit by: the brightest enabled one; null when none.
   static Light* Sun();
 
- protected:
-  void Enabled() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
+  ENGINE_RENDER_REGISTERED
   Color color_ = Color::Hex(0xFFF4E0);
   float intensity_ = 1.0f;
-  int renderSlot_ = -1;
   ENGINE_CLASS(Light, Component, (), (), (color_, intensity_))
 };
 

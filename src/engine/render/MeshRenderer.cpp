@@ -29,7 +29,6 @@ const Bounds& MeshRenderer::WorldBounds() const {
   return worldBounds_;
 }
 
-void MeshRenderer::Enabled() { RegisterEnabled(*this, &RenderWorld::renderers); }
-void MeshRenderer::Disabled() { UnregisterDisabled(*this, &RenderWorld::renderers); }
+ENGINE_RENDER_REGISTRY(MeshRenderer, renderers)
 
 }  // namespace engine

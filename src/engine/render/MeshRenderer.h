@@ -3,6 +3,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,13 +29,7 @@ class MeshRenderer : public Component {
   // The mesh's bounds in the world; recomputed only when the transform or the mesh changed.
   const Bounds& WorldBounds() const;
 
- protected:
-  void Enabled() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
+  ENGINE_RENDER_REGISTERED
   Ref<Mesh> mesh_;
   Ref<Material> material_;
   bool castShadows_ = true;
@@ -44,7 +39,6 @@ class MeshRenderer : public Component {
   mutable Bounds worldBounds_;
   mutable uint32_t seenStamp_ = 0;
   mutable uint32_t seenMeshVersion_ = 0;
-  int renderSlot_ = -1;
   ENGINE_CLASS(MeshRenderer, Component, (), (), (mesh_, material_, castShadows_, receiveShadows_, contactShadow_, color_))
 };
 

@@ -11,7 +11,6 @@ std::array<Vec3, 4> Occluder::Corners() const {
           t.TransformPoint({h.x, -h.y, 0})};
 }
 
-void Occluder::Enabled() { RegisterEnabled(*this, &RenderWorld::occluders); }
-void Occluder::Disabled() { UnregisterDisabled(*this, &RenderWorld::occluders); }
+ENGINE_RENDER_REGISTRY(Occluder, occluders)
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -17,15 +18,8 @@ class Occluder : public Component {
   // The rectangle's corners in the world, in order around it.
   std::array<Vec3, 4> Corners() const;
 
- protected:
-  void Enabled() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
+  ENGINE_RENDER_REGISTERED
   Vec2 size_{1, 1};
-  int renderSlot_ = -1;
   ENGINE_CLASS(Occluder, Component, (), (), (size_))
 };
 

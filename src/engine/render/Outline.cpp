@@ -4,7 +4,6 @@
 
 namespace engine {
 
-void Outline::Enabled() { RegisterEnabled(*this, &RenderWorld::outlines); }
-void Outline::Disabled() { UnregisterDisabled(*this, &RenderWorld::outlines); }
+ENGINE_RENDER_REGISTRY(Outline, outlines)
 
 }  // namespace engine

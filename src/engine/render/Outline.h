@@ -2,6 +2,7 @@
 // A selection outline around the mesh renderers of its node and its children,
 // shown while the component is enabled and drawn over whatever stands in front.
 
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,16 +15,9 @@ class Outline : public Component {
   float Width() const { return width_; }
   void SetWidth(float pixels) { width_ = pixels; }
 
- protected:
-  void Enabled() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
+  ENGINE_RENDER_REGISTERED
   Color color_ = Color::Hex(0xFFFFFF);
   float width_ = 3.0f;
-  int renderSlot_ = -1;
   ENGINE_CLASS(Outline, Component, (), (), (color_, width_))
 };
 

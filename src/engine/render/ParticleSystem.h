@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -61,14 +62,8 @@ class ParticleSystem : public Component {
   void Simulate(float seconds);
   const std::vector<Particle>& Particles() const { return particles_; }
 
- protected:
-  void Enabled() override;
+  ENGINE_RENDER_REGISTERED
   void Frame() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
   float NextRandom();
   float emissionRate_ = 10.0f;
   int burst_ = 0;
@@ -87,7 +82,6 @@ class ParticleSystem : public Component {
   // Particles are for the eye only: their own generator leaves the game's random sequence alone.
   uint32_t seed_ = 0x9E3779B9u;
   std::vector<Particle> particles_;
-  int renderSlot_ = -1;
   ENGINE_CLASS(ParticleSystem, Component, (), (),
                (emissionRate_, burst_, lifetime_, speed_, spread_, gravity_, startSize_, endSize_, startColor_,
                 endColor_, texture_, blend_, maxParticles_, playOnEnable_))

@@ -68,3 +68,8 @@ void UnregisterDisabled(T& component, Registry<T> RenderWorld::*registry) {
 }
 
 }  // namespace engine
+
+// Defines the hooks of ENGINE_RENDER_REGISTERED: T is in `registry` while enabled.
+#define ENGINE_RENDER_REGISTRY(T, registry)                                   \
+  void T::Enabled() { RegisterEnabled(*this, &RenderWorld::registry); }      \
+  void T::Disabled() { UnregisterDisabled(*this, &RenderWorld::registry); }

@@ -4,7 +4,6 @@
 
 namespace engine {
 
-void SpriteRenderer::Enabled() { RegisterEnabled(*this, &RenderWorld::sprites); }
-void SpriteRenderer::Disabled() { UnregisterDisabled(*this, &RenderWorld::sprites); }
+ENGINE_RENDER_REGISTRY(SpriteRenderer, sprites)
 
 }  // namespace engine

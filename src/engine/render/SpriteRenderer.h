@@ -2,6 +2,7 @@
 // A textured quad at its node that always faces the camera (markers, glows).
 
 #include "engine/render/Material.h"
+#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,18 +20,11 @@ class SpriteRenderer : public Component {
   BlendMode Blend() const { return blend_; }
   void SetBlend(BlendMode blend) { blend_ = blend; }
 
- protected:
-  void Enabled() override;
-  void Disabled() override;
-
- private:
-  template <class>
-  friend class Registry;
+  ENGINE_RENDER_REGISTERED
   Ref<Texture> texture_;
   Color color_ = Color::White();
   Vec2 size_{1, 1};
   BlendMode blend_ = BlendMode::Transparent;
-  int renderSlot_ = -1;
   ENGINE_CLASS(SpriteRenderer, Component, (), (), (texture_, color_, size_, blend_))
 };
 
