@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/Icons.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Texture.h"
 #include "engine/render/RenderFixture.h"
@@ -104,6 +106,25 @@ TEST_F(RendererTest, WritesTheLastFrameAsAPng) {
   EXPECT_EQ(be32(16), 64);  // the window's width and height
   EXPECT_EQ(be32(20), 64);
   EXPECT_FALSE(renderer_->SaveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+TEST_F(RendererTest, AnIconIsTheModelFramedOnAClearBackground) {
+  Texture& icon = Texture::CreateRenderTarget("icon", 32, 32);
+  Node& model = Node::Create("model");
+  Node& part = Node::Create("part", &model.GetTransform());
+  part.GetTransform().SetLocalPosition({5, 0, 0});  // framed wherever it sits in the model
+  part.SetActive(false);                            // and drawn even while inactive, as templates are
+  Mesh& box = Square(1);
+  part.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+    r.SetMesh(&box);
+    r.SetMaterial(&Flat(Color::Hex(0x1F6F6B)));
+  });
+  ASSERT_TRUE(render::DrawIcon(icon, model, {.rotation = {0, 0, 0}}));
+  std::vector<uint8_t> p = icon.ReadPixels();
+  ExpectNear(PixelAt(p, 32, 16, 16), {0x1F, 0x6F, 0x6B, 255});
+  EXPECT_EQ(PixelAt(p, 32, 0, 0)[3], 0);
+  Texture plain;
+  EXPECT_FALSE(render::DrawIcon(plain, box, Flat(Color::White())));  // no render target
 }
 
 }  // namespace

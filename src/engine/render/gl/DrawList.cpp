@@ -25,8 +25,7 @@ constexpr int kMaxLodLevels = 4;
 
 void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum, Vec3 eye,
                      const DrawFilter& filter, RenderStats& stats) {
-  items_.clear();
-  blobs_.clear();
+  Clear();
   for (const MeshRenderer* r : renderers) {
     const Mesh* mesh = r->GetMesh();
     const Material* material = r->GetMaterial();
@@ -40,9 +39,23 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& fr
     }
     float distance = glm::distance(eye, box.center);
     mesh = Detailed(mesh, box, distance, filter);
-    items_.push_back({r, mesh, material, distance, material->Blend() != BlendMode::Opaque});
+    items_.push_back({mesh, material, r->GetTransform().LocalToWorld(), r->GetColor(), distance,
+                      material->Blend() != BlendMode::Opaque, r->ReceiveShadows()});
     if (filter.contactShadows && r->ContactShadow()) AddContactShadow(*r);
   }
+  Finish();
+}
+
+void DrawList::Clear() {
+  items_.clear();
+  blobs_.clear();
+}
+
+void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& model, const Color& tint, float distance) {
+  items_.push_back({&mesh, &material, model, tint, distance, material.Blend() != BlendMode::Opaque, false});
+}
+
+void DrawList::Finish() {
   Sort();
   Group();
 }
@@ -63,7 +76,7 @@ void DrawList::Sort() {
     if (a.transparent) return a.distance > b.distance;
     auto key = [](const Item& i) {
       return std::tuple(static_cast<int>(i.material->Kind()), i.material->Id().index, i.mesh->Id().index,
-                        i.renderer->ReceiveShadows());
+                        i.receiveShadows);
     };
     auto ka = key(a), kb = key(b);
     return ka != kb ? ka < kb : a.distance < b.distance;
@@ -75,14 +88,14 @@ void DrawList::Group() {
   instances_.clear();
   opaqueCount_ = 0;
   for (const Item& item : items_) {
-    bool receive = item.renderer->ReceiveShadows();
+    bool receive = item.receiveShadows;
     Batch* last = batches_.empty() ? nullptr : &batches_.back();
     if (!last || last->mesh != item.mesh || last->material != item.material || last->receiveShadows != receive) {
       batches_.push_back({item.mesh, item.material, receive, instances_.size(), 0});
       if (!item.transparent) opaqueCount_ = batches_.size();
       last = &batches_.back();
     }
-    instances_.push_back({item.renderer->GetTransform().LocalToWorld(), LinearColor(item.renderer->GetColor())});
+    instances_.push_back({item.model, LinearColor(item.tint)});
     ++last->count;
   }
 }

@@ -38,6 +38,10 @@ class DrawList {
  public:
   void Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum, Vec3 eye, const DrawFilter& filter,
              RenderStats& stats);
+  // A list made up in code (icons): Clear, Add each part, then Finish.
+  void Clear();
+  void Add(const Mesh& mesh, const Material& material, const Mat4& model, const Color& tint, float distance);
+  void Finish();
   std::span<const Batch> Opaque() const { return {batches_.data(), opaqueCount_}; }
   std::span<const Batch> Transparent() const { return std::span<const Batch>(batches_).subspan(opaqueCount_); }
   const std::vector<Instance>& Instances() const { return instances_; }
@@ -46,11 +50,13 @@ class DrawList {
 
  private:
   struct Item {
-    const MeshRenderer* renderer;
     const Mesh* mesh;
     const Material* material;
+    Mat4 model;
+    Color tint;
     float distance;
     bool transparent;
+    bool receiveShadows;
   };
   void Sort();
   void Group();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/render/gl/Context.h"
 
 namespace engine::gl {
@@ -88,17 +89,23 @@ void GlRenderer::DrawFrame() {
 
 void GlRenderer::DrawCamera(const Camera& camera, Vec2i size) {
   scene_.DrawView(View::Of(camera, size), Registered(), stats_);
-  if (!uiDrawer_) return;
-  ui_.Begin(size, stats_);
-  uiDrawer_(ui_, &camera, Vec2(size));
-  ui_.End();
+  DrawUi(&camera, size);
 }
 
 void GlRenderer::DrawScreenUi() {
-  if (!uiDrawer_) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  ui_.Begin(screen_, stats_);
-  uiDrawer_(ui_, nullptr, Vec2(screen_));
+  DrawUi(nullptr, screen_);
+}
+
+// A fault in the interface's drawing costs that pass alone; the views and the rest of the frame go on.
+void GlRenderer::DrawUi(const Camera* camera, Vec2i size) {
+  if (!uiDrawer_) return;
+  ui_.Begin(size, stats_);
+  try {
+    uiDrawer_(ui_, camera, Vec2(size));
+  } catch (const std::exception& e) {
+    log::Errorf("{} while drawing the interface: {}", typeid(e).name(), e.what());
+  }
   ui_.End();
 }
 

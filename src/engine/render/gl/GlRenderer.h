@@ -35,6 +35,7 @@ class GlRenderer final : public Renderer {
   void SortCameras();
   void DrawCamera(const Camera& camera, Vec2i size);
   void DrawScreenUi();
+  void DrawUi(const Camera* camera, Vec2i size);
 
   World& world_;
   SceneRenderer scene_;

@@ -4,6 +4,12 @@
 #include <GLES3/gl3.h>
 
 namespace engine::gl {
+namespace {
+// The icons' studio: soft light all round and a key light from the upper left of the view.
+constexpr Vec3 kStudioSky{0.62f, 0.62f, 0.64f}, kStudioEquator{0.48f, 0.47f, 0.46f}, kStudioGround{0.3f, 0.29f, 0.28f};
+constexpr Vec3 kStudioKey{0.75f, 0.73f, 0.7f};
+constexpr Vec3 kStudioKeyFromView{-0.45f, 0.75f, -0.5f};
+}  // namespace
 SceneRenderer::SceneRenderer() : white_(std::make_unique<Texture>()), meshes_(shaders_, instanceBuffer_) {
   const uint8_t white[4] = {255, 255, 255, 255};
   white_->SetPixels(1, 1, white);
@@ -96,19 +102,28 @@ void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const Re
   SetBlendState(BlendMode::Opaque, false);
 }
 
-void SceneRenderer::DrawBatches(const View& view, const DrawList& list, const RenderWorld& world, RenderStats& stats) {
+void SceneRenderer::DrawStudio(const View& view, const DrawList& list, uint32_t framebuffer, RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, view.size.x, view.size.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glFrontFace(GL_CW);
-  Clear(view, world);
-  bool shadows = shadowsReady_;
-  shadowsReady_ = false;
-  ViewUniforms u = Uniforms(view, world);
+  glDepthMask(GL_TRUE);
+  glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  ViewUniforms u;
+  u.viewProj = view.ViewProjection();
+  u.eye = view.eye;
+  u.viewport = Vec2(view.size);
+  u.ambientSky = kStudioSky;
+  u.ambientEquator = kStudioEquator;
+  u.ambientGround = kStudioGround;
+  u.toSun = glm::normalize(Vec3(glm::inverse(view.view) * Vec4(kStudioKeyFromView, 0.0f)));
+  u.sunColor = kStudioKey;
   meshes_.Draw(list.Opaque(), list.Instances(), u, false, stats);
   meshes_.Draw(list.Transparent(), list.Instances(), u, false, stats);
   SetBlendState(BlendMode::Opaque, false);
-  shadowsReady_ = shadows;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine::gl

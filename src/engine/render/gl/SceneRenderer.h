@@ -22,8 +22,8 @@ class SceneRenderer {
   void RenderShadows(const View& view, const RenderWorld& world, RenderStats& stats);
   void ClearShadows() { shadowsReady_ = false; }
   void DrawView(const View& view, const RenderWorld& world, RenderStats& stats);
-  // Draws the given batches alone, lit by the world's light (icons).
-  void DrawBatches(const View& view, const DrawList& list, const RenderWorld& world, RenderStats& stats);
+  // Draws a list made up in code into `framebuffer`, under a fixed light from the view's upper left (icons).
+  void DrawStudio(const View& view, const DrawList& list, uint32_t framebuffer, RenderStats& stats);
   ShaderLibrary& Shaders() { return shaders_; }
   uint32_t WhiteTexture() const { return white_->Handle(); }
 
