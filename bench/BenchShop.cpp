@@ -1,5 +1,6 @@
 #include "BenchShop.h"
 
+#include <cmath>
 #include <vector>
 
 #include "BenchModels.h"
@@ -16,7 +17,7 @@ namespace {
 
 // A texture of `size` pixels whose colour at (x, y) a function gives.
 template <class F>
-Texture& Paint(const std::string& name, int size, F colorAt) {
+Texture& Paint(const std::string& name, int size, F colorAt, TextureWrap wrap = TextureWrap::Repeat) {
   std::vector<uint8_t> rgba;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -24,7 +25,7 @@ Texture& Paint(const std::string& name, int size, F colorAt) {
       for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f));
     }
   Texture& t = assets::Store().Create<Texture>(name);
-  t.SetPixels(size, size, rgba, TextureFilter::Mipmapped, TextureWrap::Repeat);
+  t.SetPixels(size, size, rgba, TextureFilter::Mipmapped, wrap);
   return t;
 }
 
@@ -44,6 +45,7 @@ void BuildRoom() {
   surface.SetFloat("_TexScale", 2.0f);
   MeshBuilder room;
   room.Plane({2 * kHalfWidth, kDepth}, Color::White(), {{0, 0, kDepth / 2}});
+  room.Plane({2 * kHalfWidth, kDepth}, Color::Hex(0xFBF8F2), {{0, kHeight, kDepth / 2}, {180, 0, 0}});
   room.Box({0.2f, kHeight, kDepth}, 0, Color::White(), {{-kHalfWidth - 0.1f, kHeight / 2, kDepth / 2}});
   room.Box({0.2f, kHeight, kDepth}, 0, Color::White(), {{kHalfWidth + 0.1f, kHeight / 2, kDepth / 2}});
   room.Box({2 * kHalfWidth, kHeight, 0.2f}, 0, Color::White(), {{0, kHeight / 2, kDepth + 0.1f}});
@@ -62,7 +64,6 @@ void BuildRoom() {
   occluder({0, kHeight / 2, kDepth}, 0, {2 * kHalfWidth, kHeight});
   MeshBuilder trim;
   trim.Box({2 * kHalfWidth, 0.12f, 0.03f}, 0.005f, Color::Hex(0x1F6F6B), {{0, 0.06f, kDepth - 0.015f}});
-  trim.Plane({2 * kHalfWidth, kDepth}, Color::Hex(0xFBF8F2), {{0, kHeight, kDepth / 2}, {180, 0, 0}});
   for (float x = -6; x <= 6; x += 4) trim.Box({0.06f, 2.4f, 0.12f}, 0.01f, Color::Hex(0x33383D), {{x, 1.6f, -0.1f}});
   Material& painted = Material::Create("painted", ShaderKind::LitColor);
   Put(MakeMesh("trim", trim), painted, {}).SetContactShadow(false);
@@ -70,6 +71,20 @@ void BuildRoom() {
   glass.SetColor("_Color", Color::Hex(0xCFE6F0, 0.22f));
   Put(MakeMesh("glass", MeshBuilder().Box({16, 2.4f, 0.02f}, 0, Color::White())), glass, {0, 1.6f, -0.1f})
       .SetContactShadow(false);
+  // The lamps' light over the floor plan and a little past it: pools under each lamp, nothing outside.
+  constexpr int kMask = 48;
+  constexpr float kReach = 0.5f;
+  const Vec2 low{-kHalfWidth - kReach, -kReach}, span{2 * (kHalfWidth + kReach), kDepth + 2 * kReach};
+  Texture& mask = Paint("lamp mask", kMask, [&](int px, int py) {
+    Vec2 at = low + Vec2(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f) / float(kMask) * span;
+    if (px == 0 || py == 0 || px == kMask - 1 || py == kMask - 1) return Color::Black();
+    float light = 0.55f;
+    for (float x = -9; x <= 9; x += 4.5f)
+      for (float z = 3; z < kDepth; z += 4) light += 0.3f * std::exp(-glm::dot(at - Vec2(x, z), at - Vec2(x, z)) / 3.0f);
+    return Color(light, light, light);
+  }, TextureWrap::Clamp);
+  Material::SetGlobalTexture("_FakeLightTex", &mask);
+  Material::SetGlobalVector("_maskOffset", {1.0f / span.x, 1.0f / span.y, -low.x / span.x, -low.y / span.y});
   Material& lamp = Material::Create("ceiling lamp", ShaderKind::Emissive);
   lamp.SetFloat("_ShopLight", 1.0f);
   Mesh& lampMesh = MakeMesh("ceiling lamp", models::CeilingLamp());

@@ -1,9 +1,11 @@
 // hemline-bench: times the renderer on the bench shop and prints frames per
 // second and draw calls for each quality level, so that speed is watched from the start.
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "BenchShop.h"
@@ -21,6 +23,8 @@ struct Options {
   float hour = 13;
   std::string screenshot;
   bench::ShopCounts counts;
+  // Where the camera stands and looks: x, y, z, pitch, yaw (the door, looking in, by default).
+  std::optional<std::array<float, 5>> eye;
 };
 
 Options Parse(int argc, char** argv) {
@@ -32,6 +36,8 @@ Options Parse(int argc, char** argv) {
     if (key == "--hour") o.hour = std::strtof(value.c_str(), nullptr);
     if (key == "--screenshot") o.screenshot = value;
     if (key == "--items") o.counts.items = std::atoi(value.c_str());
+    std::array<float, 5> e{};
+    if (key == "--eye" && std::sscanf(value.c_str(), "%f,%f,%f,%f,%f", &e[0], &e[1], &e[2], &e[3], &e[4]) == 5) o.eye = e;
     if (key == "--size") std::sscanf(value.c_str(), "%dx%d", &o.size.x, &o.size.y);
   }
   return o;
@@ -60,7 +66,11 @@ int main(int argc, char** argv) {
   engine::World world;
   engine::Renderer& renderer = engine::render::Install(world);
   renderer.Resize(window->DrawableSize());
-  bench::BuildShop(o.counts);
+  engine::Camera& camera = bench::BuildShop(o.counts);
+  if (o.eye) {
+    camera.GetTransform().SetPosition({(*o.eye)[0], (*o.eye)[1], (*o.eye)[2]});
+    camera.GetTransform().SetEulerAngles({(*o.eye)[3], (*o.eye)[4], 0});
+  }
   bench::SetHour(o.hour);
   std::printf("%s on %s, %dx%d\n", window->RendererName().c_str(), window->DriverName().c_str(), o.size.x, o.size.y);
   for (int q = 0; q <= 3; ++q)

@@ -14,8 +14,10 @@
 //                   sunset to night, each clamped to 0..1), _NightTop, _NightHorizon, _SunriseTop,
 //                   _SunriseHorizon, _DayTop, _DayHorizon, _SunsetTop, _SunsetHorizon, _GroundColor
 //   globals         _Bright with _FakeLightTex and _maskOffset: lamp light over the floor plan, sampled
-//                   at world (x, z) * _maskOffset.xy + _maskOffset.zw; _WinLight (see Emissive)
-// A parameter set nowhere reads as zero, and a texture as plain white.
+//                   at world (x, z) * _maskOffset.xy + _maskOffset.zw, at each pixel of the surface kind
+//                   and at the vertices of the rest (so large faces belong to surfaces); _WinLight
+//                   (see Emissive)
+// A parameter set nowhere reads as zero, and a texture as plain white (the lamp mask as black).
 
 #include <string>
 #include <string_view>

@@ -18,6 +18,10 @@ struct Vertex {
   Vec2 uv;
 };
 
+// What lies this near the bottom (in metres, or as a share of the height if more) is what a mesh stands on.
+constexpr float kBaseSlice = 0.03f;
+constexpr float kBaseShare = 0.06f;
+
 uint8_t ToByte(float c) { return static_cast<uint8_t>(mathf::Clamp01(c) * 255.0f + 0.5f); }
 
 std::vector<Vertex> Interleave(const MeshData& d) {
@@ -47,11 +51,16 @@ void Mesh::SetData(MeshData data) {
   if (data.indices.size() % 3 != 0) throw ArgumentError("a mesh's indices come three to a triangle");
   for (uint32_t i : data.indices)
     if (i >= n) throw ArgumentError("a mesh index points past the last vertex");
-  bounds_ = {};
+  bounds_ = base_ = {};
   if (n) {
     Vec3 lo = data.positions[0], hi = lo;
     for (const Vec3& p : data.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
     bounds_ = Bounds::FromMinMax(lo, hi);
+    float slice = std::max(kBaseSlice, (hi.y - lo.y) * kBaseShare);
+    Vec3 baseLo(hi.x, lo.y, hi.z), baseHi(lo.x, lo.y, lo.z);
+    for (const Vec3& p : data.positions)
+      if (p.y <= lo.y + slice) baseLo = glm::min(baseLo, p), baseHi = glm::max(baseHi, Vec3(p.x, lo.y, p.z));
+    base_ = Bounds::FromMinMax(baseLo, baseHi);
   }
   data_ = std::move(data);
   ++version_;

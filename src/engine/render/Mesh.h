@@ -27,6 +27,8 @@ class Mesh : public Asset {
   void SetData(MeshData data);
   const MeshData& Data() const { return data_; }
   const Bounds& LocalBounds() const { return bounds_; }
+  // The bounds of what the mesh stands on: its vertices near the bottom (the contact shadow's footprint).
+  const Bounds& BaseBounds() const { return base_; }
   int VertexCount() const { return static_cast<int>(data_.positions.size()); }
   int TriangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
   // A simpler mesh drawn instead while this one looks less than `pixels` across on the screen.
@@ -46,6 +48,7 @@ class Mesh : public Asset {
   void Release() const;
   MeshData data_;
   Bounds bounds_;
+  Bounds base_;
   Ref<Mesh> lod_;
   float lodPixels_ = kLodPixels;
   uint32_t version_ = 1;

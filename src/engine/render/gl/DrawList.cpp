@@ -103,7 +103,7 @@ void DrawList::Group() {
 // A flat quad at the foot of the object, a little larger than its footprint.
 void DrawList::AddContactShadow(const MeshRenderer& r) {
   const Mat4& world = r.GetTransform().LocalToWorld();
-  const Bounds& local = r.GetMesh()->LocalBounds();
+  const Bounds& local = r.GetMesh()->BaseBounds();
   Vec3 up = glm::normalize(Vec3(world[1]));
   Vec3 center, half;
   Mat4 frame(1.0f);

@@ -6,6 +6,9 @@
 namespace engine::gl {
 namespace {
 
+// The lamps' mask alone reads as black when nothing sets it: no mask, no lamp light.
+constexpr std::string_view kLampMask = "_FakeLightTex";
+
 const char* KindDefines(ShaderKind kind) {
   switch (kind) {
     case ShaderKind::LitColor: return "";
@@ -71,7 +74,7 @@ void MeshPass::BindMaterial(const Shader& shader, const Material& material) cons
     if (u.unit >= 0) {
       const Ref<Texture>* ref = v ? std::get_if<Ref<Texture>>(v) : nullptr;
       const Texture* t = ref ? ref->TryGet() : nullptr;
-      Shader::BindTexture(u, t && t->Handle() ? t->Handle() : white_);
+      Shader::BindTexture(u, t && t->Handle() ? t->Handle() : (u.name == kLampMask ? black_ : white_));
     } else if (!v) {
       Shader::SetUniform(u, Vec4(0));
     } else if (const float* f = std::get_if<float>(v)) {

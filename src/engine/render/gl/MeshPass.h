@@ -29,7 +29,8 @@ void SetBlendState(BlendMode blend, bool doubleSided);
 class MeshPass {
  public:
   MeshPass(ShaderLibrary& shaders, StreamBuffer& instances) : shaders_(shaders), instances_(instances) {}
-  void SetWhiteTexture(uint32_t texture) { white_ = texture; }
+  // What a texture set nowhere reads as.
+  void SetDefaultTextures(uint32_t white, uint32_t black) { white_ = white, black_ = black; }
   void Draw(std::span<const Batch> batches, const std::vector<Instance>& instances, const ViewUniforms& view,
             bool shadows, RenderStats& stats);
   void DrawDepth(std::span<const Batch> batches, const std::vector<Instance>& instances, const Mat4& viewProj,
@@ -45,7 +46,7 @@ class MeshPass {
   void DrawBatch(const Batch& batch, uint32_t buffer, RenderStats& stats, bool counted) const;
   ShaderLibrary& shaders_;
   StreamBuffer& instances_;
-  uint32_t white_ = 0;
+  uint32_t white_ = 0, black_ = 0;
   std::array<std::array<Shader*, 2>, 6> cache_{};
 };
 

@@ -10,10 +10,12 @@ constexpr Vec3 kStudioSky{0.62f, 0.62f, 0.64f}, kStudioEquator{0.48f, 0.47f, 0.4
 constexpr Vec3 kStudioKey{0.75f, 0.73f, 0.7f};
 constexpr Vec3 kStudioKeyFromView{-0.45f, 0.75f, -0.5f};
 }  // namespace
-SceneRenderer::SceneRenderer() : white_(std::make_unique<Texture>()), meshes_(shaders_, instanceBuffer_) {
-  const uint8_t white[4] = {255, 255, 255, 255};
+SceneRenderer::SceneRenderer()
+    : white_(std::make_unique<Texture>()), black_(std::make_unique<Texture>()), meshes_(shaders_, instanceBuffer_) {
+  const uint8_t white[4] = {255, 255, 255, 255}, black[4] = {0, 0, 0, 255};
   white_->SetPixels(1, 1, white);
-  meshes_.SetWhiteTexture(white_->Handle());
+  black_->SetPixels(1, 1, black);
+  meshes_.SetDefaultTextures(white_->Handle(), black_->Handle());
 }
 
 SceneRenderer::~SceneRenderer() = default;

@@ -33,7 +33,7 @@ class SceneRenderer {
   void DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
                   RenderStats& stats);
 
-  std::unique_ptr<Texture> white_;
+  std::unique_ptr<Texture> white_, black_;
   ShaderLibrary shaders_;
   StreamBuffer instanceBuffer_;
   MeshPass meshes_;
