@@ -97,13 +97,6 @@ struct Bounds {
   static Bounds FromMinMax(Vec3 min, Vec3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
 };
 
-// A half-line from `origin` along the unit vector `direction` (pointing, picking, physics queries).
-struct Ray {
-  Vec3 origin{0};
-  Vec3 direction{0, 0, 1};
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
 // Rotation from Euler degrees (pitch x, yaw y, roll z), applied z, then x, then y.
 Quat EulerToQuat(Vec3 degrees);
 // Euler degrees of a rotation, each in [0, 360).
