@@ -2,14 +2,22 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selector.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -29,6 +37,16 @@ void RegisterTypes() {
   types::Register<LayoutElement>();
   types::Register<ContentSizeFitter>();
   types::Register<Sprite>();
+  types::Register<Button>();
+  types::Register<Toggle>();
+  types::Register<ToggleGroup>();
+  types::Register<Switch>();
+  types::Register<Selector>();
+  types::Register<Slider>();
+  types::Register<TextField>();
+  types::Register<ScrollView>();
+  types::Register<Joystick>();
+  types::Register<EventTrigger>();
 }
 
 // Puts the event system's pass right after the early update's first frames.
