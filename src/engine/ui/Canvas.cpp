@@ -77,8 +77,7 @@ bool Canvas::ScreenToCanvas(Vec2 screenPoint, Vec2& canvasPoint) const {
   return true;
 }
 
-bool Canvas::CanvasToLocal(const Transform& node, Vec2 canvasPoint, Vec2& local) const {
-  Mat4 m = CanvasFromNode(node);
+bool Canvas::PlanePoint(const Mat4& m, Vec2 canvasPoint, Vec2& local) {
   // Solve m * (x, y, 0, 1) = point in the plane of the canvas.
   Mat3 a(Vec3(m[0].x, m[0].y, 0), Vec3(m[1].x, m[1].y, 0), Vec3(0, 0, 1));
   if (std::abs(glm::determinant(a)) < 1e-9f) return false;

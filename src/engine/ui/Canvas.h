@@ -34,7 +34,11 @@ class Canvas final : public Component {
   // A screen point in canvas units; false for a world canvas.
   bool ScreenToCanvas(Vec2 screenPoint, Vec2& canvasPoint) const;
   // A point in canvas units on the plane of a node of this canvas, in the node's own space.
-  bool CanvasToLocal(const Transform& node, Vec2 canvasPoint, Vec2& local) const;
+  bool CanvasToLocal(const Transform& node, Vec2 canvasPoint, Vec2& local) const {
+    return PlanePoint(CanvasFromNode(node), canvasPoint, local);
+  }
+  // The same through a node's canvas-from-node matrix; false when the node's plane is edge-on.
+  static bool PlanePoint(const Mat4& canvasFromNode, Vec2 canvasPoint, Vec2& local);
   // The root canvas above a node (its own included), or null.
   static Canvas* RootOf(const Node& node);
 
@@ -84,7 +88,7 @@ class CanvasScaler final : public Component {
  private:
   ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution_{1920, 1080};
-  ScreenMatch screenMatch_ = ScreenMatch::MatchWidthOrHeight;
+  ScreenMatch screenMatch_ = ScreenMatch::Expand;
   float match_ = 0.5f;
   float constantScale_ = 1;
 

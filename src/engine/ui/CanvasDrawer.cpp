@@ -14,10 +14,9 @@ namespace {
 constexpr size_t kMaxVerticesPerDraw = std::numeric_limits<uint16_t>::max();
 
 float GroupAlpha(const Node& node, float alpha) {
-  std::vector<CanvasGroup*> groups;
-  node.GetComponents(groups);
-  for (CanvasGroup* group : groups)
-    if (group->IsActiveAndEnabled()) alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
+  for (const auto& component : node.Components())
+    if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsActiveAndEnabled())
+      alpha = (group->IgnoreParentGroups() ? 1.0f : alpha) * group->Alpha();
   return alpha;
 }
 

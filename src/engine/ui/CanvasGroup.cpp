@@ -6,10 +6,9 @@ namespace engine {
 
 bool CanvasGroup::AllowsInteraction(const Node& node) {
   for (const Node* n = &node; n; n = n->Parent()) {
-    std::vector<CanvasGroup*> groups;
-    n->GetComponents(groups);
-    for (CanvasGroup* group : groups) {
-      if (!group->IsActiveAndEnabled()) continue;
+    for (const auto& component : n->Components()) {
+      auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      if (!group || !group->IsActiveAndEnabled()) continue;
       if (!group->interactable_) return false;
       if (group->ignoreParentGroups_) return true;
     }

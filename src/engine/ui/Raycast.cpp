@@ -12,24 +12,24 @@
 namespace engine {
 namespace {
 bool GroupsBlock(const Node& node, bool blocks) {
-  std::vector<CanvasGroup*> groups;
-  node.GetComponents(groups);
-  for (CanvasGroup* group : groups)
-    if (group->IsActiveAndEnabled()) blocks = (group->IgnoreParentGroups() || blocks) && group->BlocksRaycasts();
+  for (const auto& component : node.Components())
+    if (auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsActiveAndEnabled())
+      blocks = (group->IgnoreParentGroups() || blocks) && group->BlocksRaycasts();
   return blocks;
 }
 
-void HitTest(const Canvas& canvas, Node& node, Vec2 point, bool blocks, Node*& hit) {
+void HitTest(const Mat4& canvasFromWorld, Node& node, Vec2 point, bool blocks, Node*& hit) {
   if (!node.ActiveInHierarchy()) return;
   blocks = GroupsBlock(node, blocks);
   auto* rect = dynamic_cast<RectTransform*>(&node.GetTransform());
   Vec2 local;
-  bool inside = rect && canvas.CanvasToLocal(*rect, point, local) && rect->Rect().Contains(local);
+  bool inside = rect && Canvas::PlanePoint(canvasFromWorld * rect->LocalToWorld(), point, local) &&
+                rect->Rect().Contains(local);
   auto* graphic = LiveComponent<Graphic>(node);
   bool masked = LiveComponent<RectMask>(node) || (graphic && LiveComponent<Mask>(node));
   if (masked && !inside) return;
   if (graphic && graphic->RaycastTarget() && blocks && inside) hit = &node;
-  for (Node* child : node.Children()) HitTest(canvas, *child, point, blocks, hit);
+  for (Node* child : node.Children()) HitTest(canvasFromWorld, *child, point, blocks, hit);
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ Node* EventSystem::Raycast(Vec2 screenPoint) const {
     Vec2 point;
     if (!(*it)->ScreenToCanvas(screenPoint, point)) continue;
     Node* hit = nullptr;
-    HitTest(**it, (*it)->GetNode(), point, true, hit);
+    HitTest(glm::inverse((*it)->GetTransform().LocalToWorld()), (*it)->GetNode(), point, true, hit);
     if (hit) return hit;
   }
   return nullptr;

@@ -90,7 +90,9 @@ class Layouter {
     size_t kept = 0;
     for (Line& line : lines_) {
       float height = line.size * fonts_.LineHeight() * box_.lineSpacing;
-      if (box_.truncate && y + height > box_.rect.height + kTolerance) break;
+      // Truncation drops the lines below the box, but never the first: a label a little
+      // shorter than its line still shows its text.
+      if (box_.truncate && kept > 0 && y + height > box_.rect.height + kTolerance) break;
       line.top = y;
       line.baseline = y + line.size * fonts_.Ascender();
       y += height;

@@ -7,6 +7,7 @@ namespace {
 
 struct ScreenCase {
   Vec2 screen;
+  ScreenMatch match;
   float scale;   // pixels per canvas unit
   Vec2 canvas;   // canvas units
 };
@@ -19,6 +20,7 @@ TEST_P(RectTransformScreens, AnchorsAndPivotsHoldThroughTheScaler) {
   const ScreenCase& c = GetParam();
   SetScreen(c.screen);
   Canvas& canvas = MakeCanvas();
+  canvas.GetComponent<CanvasScaler>()->SetScreenMatch(c.match);
   RectTransform& card = MakeRect("card", canvas.GetTransform(), {300, 120});
   card.SetAnchorMin({1, 1});
   card.SetAnchorMax({1, 1});
@@ -46,12 +48,17 @@ TEST_P(RectTransformScreens, AnchorsAndPivotsHoldThroughTheScaler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformScreens,
-                         ::testing::Values(ScreenCase{{1920, 1080}, 1, {1920, 1080}},
-                                           ScreenCase{{1280, 720}, 2.0f / 3, {1920, 1080}},
-                                           ScreenCase{{3840, 2160}, 2, {1920, 1080}},
-                                           // 4:3 and 21:9 blend the two ratios in log space.
-                                           ScreenCase{{1440, 1080}, 0.866025f, {1662.77f, 1247.08f}},
-                                           ScreenCase{{2520, 1080}, 1.145644f, {2199.62f, 942.70f}}));
+                         ::testing::Values(ScreenCase{{1920, 1080}, ScreenMatch::Expand, 1, {1920, 1080}},
+                                           ScreenCase{{1280, 720}, ScreenMatch::Expand, 2.0f / 3, {1920, 1080}},
+                                           ScreenCase{{3840, 2160}, ScreenMatch::Expand, 2, {1920, 1080}},
+                                           // Expand keeps all of 1920x1080 on screen, growing the longer side.
+                                           ScreenCase{{1440, 1080}, ScreenMatch::Expand, 0.75f, {1920, 1440}},
+                                           ScreenCase{{2520, 1080}, ScreenMatch::Expand, 1, {2520, 1080}},
+                                           // Matching blends the two ratios in log space.
+                                           ScreenCase{{1440, 1080}, ScreenMatch::MatchWidthOrHeight, 0.866025f,
+                                                      {1662.77f, 1247.08f}},
+                                           ScreenCase{{2520, 1080}, ScreenMatch::MatchWidthOrHeight, 1.145644f,
+                                                      {2199.62f, 942.70f}}));
 
 TEST_F(UiTest, OffsetsSizeDeltaAndPositionAgree) {
   Canvas& canvas = MakeCanvas();
