@@ -204,6 +204,29 @@ TEST_F(EventSystemTest, TwoFingersDriveTheJoystickAndTheLookDragIndependently) {
   EXPECT_EQ(stick.Direction(), Vec2(0));
 }
 
+TEST_F(EventSystemTest, ButtonsMadeFromATemplateLineUpAndClickTheirOwner) {
+  // An interaction button's template, as the HUD copies it for each registered action.
+  Node& prefab = world.CreateTemplate("InteractionButton");
+  Node& body = Node::Create<RectTransform>("button", &prefab.GetTransform());
+  static_cast<RectTransform&>(body.GetTransform()).SetSizeDelta({240, 88});
+  Image& face = body.AddComponent<Image>();
+  auto& button = body.AddComponent<Button>();
+  button.SetTargetGraphic(face);
+  button.onClick.AddPersistent(listener, "Clicked");
+  RectTransform& column = MakeRect("interaction box", canvas.GetTransform(), {240, 400});
+  auto& lineUp = column.GetNode().AddComponent<VerticalLayout>();
+  lineUp.SetSpacing(12);
+  lineUp.SetChildControlsSize(RectAxis::Vertical, false);
+  lineUp.SetChildForceExpand(RectAxis::Vertical, false);
+  for (int i = 0; i < 3; ++i) world.Instantiate(body, &column);
+  Frame();
+  auto& second = static_cast<RectTransform&>(column.GetNode().Child(1).GetTransform());
+  EXPECT_FLOAT_EQ(column.WorldCorners()[1].y - second.WorldCorners()[1].y, 100);
+  EXPECT_EQ(second.GetNode().GetComponent<Button>()->TargetGraphic(), second.GetNode().GetComponent<Image>());
+  Tap(0, Vec2(second.Position()));
+  EXPECT_EQ(listener.clicks, 1);
+}
+
 TEST_F(EventSystemTest, TheTopmostCanvasTakesTheTap) {
   MakeButton(canvas.GetTransform(), {300, 100});
   Canvas& popup = MakeCanvas();
