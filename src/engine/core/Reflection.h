@@ -105,6 +105,9 @@ struct TypeAccess;
 
 // Extra facts a family of types adds to its TypeInfo (components: their hooks).
 inline uint32_t EngineTypeHooks(const void*) { return 0; }
+// Whether a family of types reads and writes its fields as JSON (assets do;
+// components, built in code, do not, so their references need no complete types).
+constexpr bool EngineTypeJson(const void*) { return false; }
 
 // ---- Field walks ------------------------------------------------------------
 
@@ -305,14 +308,16 @@ const TypeInfo& TypeOf() {
         field::ForEachMember<T>([&](const char*, auto p) { static_cast<T&>(dst).*p = static_cast<const T&>(src).*p; });
     };
     t.remap_ = [](Object& obj, const RefMap& map) {
-      if constexpr (field::Described<T>)
-        field::RemapMembers(static_cast<T&>(obj), map);
+      if constexpr (field::Described<T>) field::RemapMembers(static_cast<T&>(obj), map);
     };
     t.read_ = [](Object& obj, const Json& j, JsonContext& c) {
-      if constexpr (field::Described<T>) field::ReadMembers(static_cast<T&>(obj), j, c);
+      if constexpr (field::Described<T> && EngineTypeJson(static_cast<const T*>(nullptr)))
+        field::ReadMembers(static_cast<T&>(obj), j, c);
+      else
+        c.Fail("this type is not read from JSON");
     };
     t.write_ = [](const Object& obj, JsonContext& c) -> Json {
-      if constexpr (field::Described<T>)
+      if constexpr (field::Described<T> && EngineTypeJson(static_cast<const T*>(nullptr)))
         return field::WriteMembers(static_cast<const T&>(obj), c);
       else
         return Json::MakeObject();
@@ -341,9 +346,9 @@ const TypeInfo& TypeOf() {
 // Declares a reflected engine class: its name, its one engine base, and its
 // described members (public fields and methods, protected, private), once.
 #define ENGINE_CLASS(Class, Base, Public, Protected, Private)                              \
- public:                                                                                  \
-  using EngineBase = Base;                                                                \
-  static constexpr std::string_view kTypeName = #Class;                                   \
+ public:                                                                                   \
+  using EngineBase = Base;                                                                 \
+  static constexpr std::string_view kTypeName = #Class;                                    \
   const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Class>(); } \
   friend struct ::engine::TypeAccess;                                                      \
   BOOST_DESCRIBE_CLASS(Class, (Base), Public, Protected, Private)

@@ -28,6 +28,8 @@ class Asset : public Object {
   ENGINE_CLASS(Asset, Object, (), (), ())
 };
 
+constexpr bool EngineTypeJson(const Asset*) { return true; }
+
 class AssetStore {
  public:
   // Takes an asset made in code.
