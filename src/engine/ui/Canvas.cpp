@@ -15,7 +15,7 @@ RectTransform& Canvas::Rect() const {
 
 bool Canvas::IsRoot() const {
   for (Node* n = GetNode().Parent(); n; n = n->Parent())
-    if (Canvas* c = n->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) return false;
+    if (auto* c = n->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) return false;
   return true;
 }
 
@@ -77,7 +77,8 @@ bool Canvas::ScreenToCanvas(Vec2 screenPoint, Vec2& canvasPoint) const {
   return true;
 }
 
-bool Canvas::PlanePoint(const Mat4& m, Vec2 canvasPoint, Vec2& local) {
+bool Canvas::PlanePoint(const Mat4& canvasFromNode, Vec2 canvasPoint, Vec2& local) {
+  const Mat4& m = canvasFromNode;
   // Solve m * (x, y, 0, 1) = point in the plane of the canvas.
   Mat3 a(Vec3(m[0].x, m[0].y, 0), Vec3(m[1].x, m[1].y, 0), Vec3(0, 0, 1));
   if (std::abs(glm::determinant(a)) < 1e-9f) return false;
@@ -88,7 +89,7 @@ bool Canvas::PlanePoint(const Mat4& m, Vec2 canvasPoint, Vec2& local) {
 Canvas* Canvas::RootOf(const Node& node) {
   Canvas* root = nullptr;
   for (const Node* n = &node; n; n = n->Parent())
-    if (Canvas* c = n->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
+    if (auto* c = n->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) root = c;
   return root;
 }
 

@@ -92,7 +92,8 @@ class CanvasScaler final : public Component {
   float match_ = 0.5f;
   float constantScale_ = 1;
 
-  ENGINE_CLASS(CanvasScaler, Component, (), (), (scaleMode_, referenceResolution_, screenMatch_, match_, constantScale_))
+  ENGINE_CLASS(CanvasScaler, Component, (), (),
+               (scaleMode_, referenceResolution_, screenMatch_, match_, constantScale_))
 };
 
 }  // namespace engine

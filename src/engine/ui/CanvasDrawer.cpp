@@ -97,7 +97,9 @@ void CanvasDrawer::AddGraphic(Graphic& graphic, float alpha, bool maskShape) {
     if (flatten_) v.position.z = 0;
     v.color.a *= alpha;
   }
-  if (!maskShape && !clips_.empty() && !clips_.back().Overlaps(BoxAround(mesh_.vertices, [](const UiVertex& v) { return Vec2(v.position); }))) return;
+  if (!maskShape && !clips_.empty() &&
+      !clips_.back().Overlaps(BoxAround(mesh_.vertices, [](const UiVertex& v) { return Vec2(v.position); })))
+    return;
   Append(mesh_);
 }
 
@@ -162,11 +164,21 @@ void CanvasDrawer::Replay(UiBatch& batch) {
           batch.Draw(c.texture, vertices, indices);
         break;
       }
-      case Command::PushClip: batch.PushClip(c.clip); break;
-      case Command::PopClip: batch.PopClip(); break;
-      case Command::PushMask: batch.PushMask(); break;
-      case Command::EndMaskShape: batch.EndMaskShape(); break;
-      case Command::PopMask: batch.PopMask(); break;
+      case Command::PushClip:
+        batch.PushClip(c.clip);
+        break;
+      case Command::PopClip:
+        batch.PopClip();
+        break;
+      case Command::PushMask:
+        batch.PushMask();
+        break;
+      case Command::EndMaskShape:
+        batch.EndMaskShape();
+        break;
+      case Command::PopMask:
+        batch.PopMask();
+        break;
     }
   }
 }

@@ -35,6 +35,7 @@ std::vector<Canvas*> CanvasSystem::RootCanvases(RenderMode mode) const {
                                                               : a.second < b.second;
   });
   std::vector<Canvas*> out;
+  out.reserve(live.size());
   for (const auto& [canvas, index] : live) out.push_back(canvas);
   return out;
 }

@@ -36,8 +36,8 @@ void EventSystem::Process() {
   // Fingers released last frame, or gone without a release, start afresh when they come back.
   const auto& touches = input_.Touches();
   std::erase_if(pointers_, [&](const auto& entry) {
-    return entry.second.ended || std::none_of(touches.begin(), touches.end(),
-                                              [&](const Touch& t) { return t.fingerId == entry.first; });
+    return entry.second.ended ||
+           std::none_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == entry.first; });
   });
   for (const Touch& touch : touches) {
     Pointer& pointer = pointers_[touch.fingerId];

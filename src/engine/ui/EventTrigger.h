@@ -28,8 +28,8 @@ class EventTrigger final : public Component,
   void OnDrag(PointerEventData& data) override { onDrag.Invoke(data); }
   void OnEndDrag(PointerEventData& data) override { onEndDrag.Invoke(data); }
 
-  ENGINE_CLASS(EventTrigger, Component, (onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag), (),
-               ())
+  ENGINE_CLASS(EventTrigger, Component, (onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag),
+               (), ())
 };
 
 }  // namespace engine

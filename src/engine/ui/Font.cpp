@@ -15,7 +15,7 @@ namespace {
 enum FaceSlot { kRegular, kBold, kCjk, kIcons, kFaceCount };
 
 constexpr const char* kFontFiles[kFaceCount] = {HEMLINE_FONT_REGULAR, HEMLINE_FONT_BOLD, HEMLINE_FONT_CJK,
-                                                 HEMLINE_FONT_ICONS};
+                                                HEMLINE_FONT_ICONS};
 
 bool IsPrivateUse(char32_t code) { return (code >= 0xE000 && code <= 0xF8FF) || code >= 0xF0000; }
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int kSolidSize = 4;
 
 GlyphAtlas::GlyphAtlas() : width_(kStartSize), height_(kStartSize), rgba_(size_t(kStartSize) * kStartSize * 4, 0) {
   for (size_t i = 0; i < rgba_.size(); i += 4) rgba_[i] = rgba_[i + 1] = rgba_[i + 2] = 255;
-  std::vector<uint8_t> solid(kSolidSize * kSolidSize, 255);
+  std::vector<uint8_t> solid(size_t(kSolidSize) * kSolidSize, 255);
   Vec2i origin;
   Add(kSolidSize, kSolidSize, solid.data(), kSolidSize, origin);
 }
@@ -39,7 +39,7 @@ bool GlyphAtlas::Add(int width, int height, const uint8_t* distances, int pitch,
     }
   for (int row = 0; row < height; ++row) {
     const uint8_t* source = distances + static_cast<ptrdiff_t>(row) * pitch;
-    size_t y = static_cast<size_t>(origin.y + height - 1 - row);
+    auto y = static_cast<size_t>(origin.y + height - 1 - row);
     for (int x = 0; x < width; ++x) rgba_[(y * size_t(width_) + size_t(origin.x + x)) * 4 + 3] = source[x];
   }
   dirtyMin_ = dirtyMax_ == dirtyMin_ ? origin : glm::min(dirtyMin_, origin);
@@ -93,8 +93,9 @@ void GlyphAtlas::Upload() {
     Vec2i size = dirtyMax_ - dirtyMin_;
     std::vector<uint8_t> region(size_t(size.x) * size_t(size.y) * 4);
     for (int y = 0; y < size.y; ++y)
-      std::copy_n(rgba_.begin() + static_cast<ptrdiff_t>((size_t(dirtyMin_.y + y) * size_t(width_) + size_t(dirtyMin_.x)) * 4),
-                  size_t(size.x) * 4, region.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(size.x) * 4));
+      std::copy_n(
+          rgba_.begin() + static_cast<ptrdiff_t>((size_t(dirtyMin_.y + y) * size_t(width_) + size_t(dirtyMin_.x)) * 4),
+          size_t(size.x) * 4, region.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(size.x) * 4));
     texture.UpdateRegion(dirtyMin_.x, dirtyMin_.y, size.x, size.y, region);
   }
   resized_ = false;

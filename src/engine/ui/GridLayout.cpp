@@ -34,9 +34,12 @@ float GridLayout::BlockSize(int axis, int cells) const {
 
 Vec2i GridLayout::CellCounts(int children) const {
   switch (constraint_) {
-    case GridConstraint::FixedColumnCount: return {constraintCount_, CeilDiv(children, constraintCount_)};
-    case GridConstraint::FixedRowCount: return {CeilDiv(children, constraintCount_), constraintCount_};
-    case GridConstraint::Flexible: break;
+    case GridConstraint::FixedColumnCount:
+      return {constraintCount_, CeilDiv(children, constraintCount_)};
+    case GridConstraint::FixedRowCount:
+      return {CeilDiv(children, constraintCount_), constraintCount_};
+    case GridConstraint::Flexible:
+      break;
   }
   int columns = FittingCells(0);
   return {columns, CeilDiv(children, columns)};

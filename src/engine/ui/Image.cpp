@@ -97,7 +97,8 @@ void Image::PopulateRadial(UiMesh& mesh, const engine::Rect& rect, Vec2 uvMin, V
     float along = (corner - start) / sweep;
     if (along > 0 && along < 1) angles.push_back(corner);
   }
-  std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
+  std::sort(angles.begin() + 1, angles.end(),
+            [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
   angles.push_back(start + sweep);
   auto place = [&](Vec2 unit) {
     Vec2 t = unit + Vec2(0.5f);

@@ -9,7 +9,7 @@ namespace {
 bool rebuilding = false;
 
 // The winning value of one field among the node's live inputs.
-float LayoutProperty(const RectTransform& rect, int axis, float LayoutSizes::*field, float fallback) {
+float LayoutProperty(const RectTransform& rect, int axis, float LayoutSizes::* field, float fallback) {
   float value = fallback;
   int priority = -1 << 30;
   for (const auto& component : rect.GetNode().Components()) {
@@ -50,7 +50,8 @@ void Control(Node& node, int axis) {
 
 float AlignmentOnAxis(TextAnchor anchor, int axis) {
   int index = static_cast<int>(anchor);
-  return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+  int step = axis == 0 ? index % 3 : index / 3;  // column or row of the 3x3 grid of anchors
+  return static_cast<float>(step) * 0.5f;
 }
 
 namespace layout {

@@ -13,7 +13,15 @@ class RectTransform;
 
 // Where content sits in its box; also the child alignment of layout groups.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 // The fraction along an axis (0 horizontal: left 0, right 1; 1 vertical: top 0, bottom 1).
 float AlignmentOnAxis(TextAnchor anchor, int axis);

@@ -38,7 +38,8 @@ class LayoutElement final : public Component, public LayoutInput {
   Vec2 flexibleSize_{-1};
   int layoutPriority_ = 1;
 
-  ENGINE_CLASS(LayoutElement, Component, (), (), (ignoreLayout_, minSize_, preferredSize_, flexibleSize_, layoutPriority_))
+  ENGINE_CLASS(LayoutElement, Component, (), (),
+               (ignoreLayout_, minSize_, preferredSize_, flexibleSize_, layoutPriority_))
 };
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };

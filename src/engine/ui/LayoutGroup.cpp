@@ -127,12 +127,13 @@ void LinearLayout::SetAlong(int axis, const std::vector<RectTransform*>& childre
   float perFlexible = 0;
   float surplus = size - totals.preferred;
   if (surplus > 0) {
-    if (totals.flexible == 0) position = StartOffset(axis, totals.preferred - PaddingAlong(axis));
-    else perFlexible = surplus / totals.flexible;
+    if (totals.flexible == 0)
+      position = StartOffset(axis, totals.preferred - PaddingAlong(axis));
+    else
+      perFlexible = surplus / totals.flexible;
   }
-  float minToPreferred = totals.min != totals.preferred
-                             ? mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min))
-                             : 0.0f;
+  float minToPreferred =
+      totals.min != totals.preferred ? mathf::Clamp01((size - totals.min) / (totals.preferred - totals.min)) : 0.0f;
   for (RectTransform* child : children) {
     LayoutSizes s = ChildSizes(*child, axis);
     float childSize = mathf::Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;

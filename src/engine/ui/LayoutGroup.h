@@ -78,7 +78,8 @@ class LinearLayout : public LayoutGroup {
   bool controlWidth_ = true, controlHeight_ = true;
   bool expandWidth_ = true, expandHeight_ = true;
 
-  ENGINE_CLASS(LinearLayout, LayoutGroup, (), (), (spacing_, controlWidth_, controlHeight_, expandWidth_, expandHeight_))
+  ENGINE_CLASS(LinearLayout, LayoutGroup, (), (),
+               (spacing_, controlWidth_, controlHeight_, expandWidth_, expandHeight_))
 };
 
 class HorizontalLayout final : public LinearLayout {

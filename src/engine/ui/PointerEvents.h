@@ -13,14 +13,14 @@ namespace engine {
 // One finger (or the mouse, which the host reports as a finger).
 struct PointerEventData {
   int fingerId = 0;
-  Vec2 position{0};       // screen pixels, y up
-  Vec2 delta{0};          // since the last frame
-  Vec2 pressPosition{0};  // where the finger went down
-  Vec2 scrollDelta{0};    // wheel steps, for scroll events
-  Ref<Node> hovered;      // the topmost interface node under the finger, if any
-  Ref<Node> pointerEnter; // the node that heard the last enter
-  Ref<Node> pointerPress; // the node that took the press
-  Ref<Node> pointerDrag;  // the node that takes drags of this press
+  Vec2 position{0};        // screen pixels, y up
+  Vec2 delta{0};           // since the last frame
+  Vec2 pressPosition{0};   // where the finger went down
+  Vec2 scrollDelta{0};     // wheel steps, for scroll events
+  Ref<Node> hovered;       // the topmost interface node under the finger, if any
+  Ref<Node> pointerEnter;  // the node that heard the last enter
+  Ref<Node> pointerPress;  // the node that took the press
+  Ref<Node> pointerDrag;   // the node that takes drags of this press
   bool dragging = false;
   bool eligibleForClick = false;
   // A drag handler may start at once instead of after the finger moved a little.

@@ -2,6 +2,8 @@
 // point, canvases from the highest sorting order down and, within one, the
 // graphic drawn last. Groups that let taps through and masks are respected.
 
+#include <algorithm>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -23,8 +25,8 @@ void HitTest(const Mat4& canvasFromWorld, Node& node, Vec2 point, bool blocks, N
   blocks = GroupsBlock(node, blocks);
   auto* rect = dynamic_cast<RectTransform*>(&node.GetTransform());
   Vec2 local;
-  bool inside = rect && Canvas::PlanePoint(canvasFromWorld * rect->LocalToWorld(), point, local) &&
-                rect->Rect().Contains(local);
+  bool inside =
+      rect && Canvas::PlanePoint(canvasFromWorld * rect->LocalToWorld(), point, local) && rect->Rect().Contains(local);
   auto* graphic = LiveComponent<Graphic>(node);
   bool masked = LiveComponent<RectMask>(node) || (graphic && LiveComponent<Mask>(node));
   if (masked && !inside) return;
@@ -35,11 +37,12 @@ void HitTest(const Mat4& canvasFromWorld, Node& node, Vec2 point, bool blocks, N
 
 Node* EventSystem::Raycast(Vec2 screenPoint) const {
   std::vector<Canvas*> canvases = canvases_.RootCanvases(RenderMode::ScreenOverlay);
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+  std::reverse(canvases.begin(), canvases.end());
+  for (Canvas* canvas : canvases) {
     Vec2 point;
-    if (!(*it)->ScreenToCanvas(screenPoint, point)) continue;
+    if (!canvas->ScreenToCanvas(screenPoint, point)) continue;
     Node* hit = nullptr;
-    HitTest(glm::inverse((*it)->GetTransform().LocalToWorld()), (*it)->GetNode(), point, true, hit);
+    HitTest(glm::inverse(canvas->GetTransform().LocalToWorld()), canvas->GetNode(), point, true, hit);
     if (hit) return hit;
   }
   return nullptr;

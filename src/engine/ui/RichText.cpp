@@ -16,11 +16,11 @@ struct NamedColor {
   uint32_t rgb;
 };
 constexpr std::array<NamedColor, 22> kNamedColors = {{
-    {"aqua", 0x00FFFF},  {"black", 0x000000},  {"blue", 0x0000FF},   {"brown", 0xA52A2A},     {"cyan", 0x00FFFF},
-    {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"green", 0x008000}, {"grey", 0x808080}, {"gray", 0x808080},
-    {"lightblue", 0xADD8E6}, {"lime", 0x00FF00}, {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},
-    {"olive", 0x808000}, {"orange", 0xFFA500}, {"purple", 0x800080}, {"red", 0xFF0000},     {"silver", 0xC0C0C0},
-    {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
+    {"aqua", 0x00FFFF},      {"black", 0x000000},   {"blue", 0x0000FF},    {"brown", 0xA52A2A},  {"cyan", 0x00FFFF},
+    {"darkblue", 0x0000A0},  {"fuchsia", 0xFF00FF}, {"green", 0x008000},   {"grey", 0x808080},   {"gray", 0x808080},
+    {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},    {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},
+    {"olive", 0x808000},     {"orange", 0xFFA500},  {"purple", 0x800080},  {"red", 0xFF0000},    {"silver", 0xC0C0C0},
+    {"white", 0xFFFFFF},     {"yellow", 0xFFFF00},
 }};
 
 bool ParseHex(std::string_view digits, uint32_t& value) {
@@ -54,8 +54,9 @@ class StyleState {
   }
 
   StyledChar Styled(char32_t code) const {
-    return {code,          colors_.back().first, colors_.back().second, sizes_.back(), base_.bold || bold_ > 0,
-            base_.italic || italic_ > 0, strike_ > 0};
+    return {code,          colors_.back().first,    colors_.back().second,
+            sizes_.back(), base_.bold || bold_ > 0, base_.italic || italic_ > 0,
+            strike_ > 0};
   }
 
  private:
@@ -115,7 +116,8 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& ba
   for (size_t i = 0; i < text.size();) {
     if (rich && text[i] == '<') {
       size_t close = text.find('>', i + 1);
-      if (close != std::string_view::npos && close - i - 1 <= kMaxTagLength && state.Apply(text.substr(i + 1, close - i - 1))) {
+      if (close != std::string_view::npos && close - i - 1 <= kMaxTagLength &&
+          state.Apply(text.substr(i + 1, close - i - 1))) {
         i = close + 1;
         continue;
       }

@@ -209,7 +209,8 @@ void ScrollView::AfterFrame() {
     MoveContent(movement_ == MovementType::Clamped ? Restricted(position) : position);
   }
   if (dragging_ && inertia_ && dt > 0)
-    velocity_ = glm::mix(velocity_, (content->AnchoredPosition() - previousPosition_) / dt, std::min(1.0f, dt * kVelocityFollow));
+    velocity_ = glm::mix(velocity_, (content->AnchoredPosition() - previousPosition_) / dt,
+                         std::min(1.0f, dt * kVelocityFollow));
   previousPosition_ = content->AnchoredPosition();
 }
 

@@ -52,7 +52,7 @@ void Selector::SetButtons(Ref<Button> previous, Ref<Button> next) {
 }
 
 void Selector::Listen(bool listen) {
-  auto hook = [&](Button* button, Callback<> callback) {
+  auto hook = [&](Button* button, const Callback<>& callback) {
     if (!button) return;
     button->onClick.RemoveListener(callback);
     if (listen) button->onClick.AddListener(callback);

@@ -45,7 +45,8 @@ class Selector final : public Selectable {
   Ref<Button> previous_;
   Ref<Button> next_;
 
-  ENGINE_CLASS(Selector, Selectable, (onValueChanged, Previous, Next), (), (options_, index_, loop_, label_, previous_, next_))
+  ENGINE_CLASS(Selector, Selectable, (onValueChanged, Previous, Next), (),
+               (options_, index_, loop_, label_, previous_, next_))
 };
 
 }  // namespace engine

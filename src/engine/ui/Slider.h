@@ -38,8 +38,12 @@ class Slider final : public Selectable, public InitializePotentialDragHandler, p
   void Enabled() override;
 
  private:
-  int Axis() const { return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1; }
-  bool Reversed() const { return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom; }
+  int Axis() const {
+    return direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft ? 0 : 1;
+  }
+  bool Reversed() const {
+    return direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+  }
   void Set(float value, bool notify);
   float Clamped(float value) const;
   void ShowValue();

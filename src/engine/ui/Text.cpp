@@ -77,8 +77,8 @@ const std::vector<StyledChar>& Text::Chars() {
 }
 
 TextBox Text::Box(const engine::Rect& rect, bool wrap) const {
-  return {rect, alignment_, wrap, verticalOverflow_ == VerticalOverflow::Truncate && !bestFit_, lineSpacing_,
-          fontSize_};
+  return {rect,         alignment_, wrap, verticalOverflow_ == VerticalOverflow::Truncate && !bestFit_,
+          lineSpacing_, fontSize_};
 }
 
 TextLayoutResult Text::LayOutAt(float size, const TextBox& box) {

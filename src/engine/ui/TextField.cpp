@@ -83,7 +83,8 @@ void TextField::EndEdit() {
   if (!focused_) return;
   focused_ = false;
   Show();
-  if (EventSystem* events = EventSystem::Find(); events && events->Selected() == &GetNode()) events->SetSelected(nullptr);
+  if (EventSystem* events = EventSystem::Find(); events && events->Selected() == &GetNode())
+    events->SetSelected(nullptr);
   onEndEdit.Invoke(text_);
 }
 

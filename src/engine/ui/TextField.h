@@ -15,9 +15,9 @@ enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 class TextField final : public Selectable, public PointerClickHandler {
  public:
   // Every edit, with the whole text.
-  AuthoredEvent<std::string> onValueChanged;
+  AuthoredEvent<const std::string&> onValueChanged;
   // The end of an edit, with the whole text.
-  AuthoredEvent<std::string> onEndEdit;
+  AuthoredEvent<const std::string&> onEndEdit;
 
   const std::string& GetText() const { return text_; }
   // Sets the text (cut to what the field accepts) and tells the listeners when it changed.

@@ -99,8 +99,8 @@ class Layouter {
       result_.extent.x = std::max(result_.extent.x, line.width);
       ++kept;
     }
-    result_.fits = kept == lines_.size() && y <= box_.rect.height + kTolerance &&
-                   result_.extent.x <= box_.rect.width + kTolerance;
+    result_.fits =
+        kept == lines_.size() && y <= box_.rect.height + kTolerance && result_.extent.x <= box_.rect.width + kTolerance;
     lines_.resize(kept);
     result_.extent.y = y;
   }
@@ -130,7 +130,10 @@ class Layouter {
     float left = pen + glyph.bearing.x * f, top = baseline + glyph.bearing.y * f;
     float right = left + static_cast<float>(glyph.size.x) * f, bottom = top - static_cast<float>(glyph.size.y) * f;
     PlacedGlyph placed{{Vec2(left, bottom), Vec2(left, top), Vec2(right, top), Vec2(right, bottom)},
-                       glyph.atlas, glyph.size, c.color, c.tagColor};
+                       glyph.atlas,
+                       glyph.size,
+                       c.color,
+                       c.tagColor};
     if (c.italic)
       for (Vec2& corner : placed.corners) corner.x += (corner.y - baseline) * kItalicSlant;
     result_.glyphs.push_back(placed);

@@ -40,10 +40,10 @@ struct PlacedStrike {
 struct TextLayoutResult {
   std::vector<PlacedGlyph> glyphs;
   std::vector<PlacedStrike> strikes;
-  Vec2 extent{0};       // the widest line, and the height of all lines
-  Vec2 caret{0};        // the pen after the last character, on its baseline
+  Vec2 extent{0};  // the widest line, and the height of all lines
+  Vec2 caret{0};   // the pen after the last character, on its baseline
   float caretHeight = 0;
-  bool fits = true;     // nothing reaches out of the rectangle
+  bool fits = true;  // nothing reaches out of the rectangle
 };
 
 // Lays the characters out with every size times `scale`.

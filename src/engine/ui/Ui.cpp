@@ -65,7 +65,7 @@ void AddEventPass(World& world, EventSystem& events) {
 
 namespace ui {
 CanvasSystem& Install(World& world) {
-  if (CanvasSystem* installed = world.FindModule<CanvasSystem>()) return *installed;
+  if (auto* installed = world.FindModule<CanvasSystem>()) return *installed;
   RegisterTypes();
   Input& input = input::Install(world);
   CanvasSystem& canvases = world.AddModule(std::make_unique<CanvasSystem>(input));

@@ -17,8 +17,8 @@ class Settings : public Component {
   void OnFloat(float v) { floats.push_back(v); }
   void OnBool(bool v) { bools.push_back(v); }
   void OnInt(int v) { ints.push_back(v); }
-  void OnText(std::string v) { texts.push_back(std::move(v)); }
-  void OnEnd(std::string v) { ended.push_back(std::move(v)); }
+  void OnText(const std::string& v) { texts.push_back(v); }
+  void OnEnd(const std::string& v) { ended.push_back(v); }
   ENGINE_CLASS(Settings, Component, (OnFloat, OnBool, OnInt, OnText, OnEnd), (), ())
 };
 
@@ -151,7 +151,7 @@ TEST_F(ControlsTest, SelectorStepsBetweenItsEndsAndStartsWithoutEvents) {
   EXPECT_FALSE(next.IsInteractable());
   Tap(0, {760, 540});  // previous
   selector.Next();
-  selector.Next();     // at the end already
+  selector.Next();  // at the end already
   EXPECT_EQ(settings.ints, (std::vector<int>{2, 3}));
   selector.SetLoops(true);
   selector.Next();

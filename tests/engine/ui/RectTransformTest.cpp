@@ -1,5 +1,4 @@
 #include "engine/ui/RectTransform.h"
-
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine::testing {
@@ -8,8 +7,8 @@ namespace {
 struct ScreenCase {
   Vec2 screen;
   ScreenMatch match;
-  float scale;   // pixels per canvas unit
-  Vec2 canvas;   // canvas units
+  float scale;  // pixels per canvas unit
+  Vec2 canvas;  // canvas units
 };
 
 class RectTransformScreens : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
@@ -47,18 +46,17 @@ TEST_P(RectTransformScreens, AnchorsAndPivotsHoldThroughTheScaler) {
   EXPECT_NEAR(bar.WorldCorners()[0].y, 10 * c.scale, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RectTransformScreens,
-                         ::testing::Values(ScreenCase{{1920, 1080}, ScreenMatch::Expand, 1, {1920, 1080}},
-                                           ScreenCase{{1280, 720}, ScreenMatch::Expand, 2.0f / 3, {1920, 1080}},
-                                           ScreenCase{{3840, 2160}, ScreenMatch::Expand, 2, {1920, 1080}},
-                                           // Expand keeps all of 1920x1080 on screen, growing the longer side.
-                                           ScreenCase{{1440, 1080}, ScreenMatch::Expand, 0.75f, {1920, 1440}},
-                                           ScreenCase{{2520, 1080}, ScreenMatch::Expand, 1, {2520, 1080}},
-                                           // Matching blends the two ratios in log space.
-                                           ScreenCase{{1440, 1080}, ScreenMatch::MatchWidthOrHeight, 0.866025f,
-                                                      {1662.77f, 1247.08f}},
-                                           ScreenCase{{2520, 1080}, ScreenMatch::MatchWidthOrHeight, 1.145644f,
-                                                      {2199.62f, 942.70f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RectTransformScreens,
+    ::testing::Values(ScreenCase{{1920, 1080}, ScreenMatch::Expand, 1, {1920, 1080}},
+                      ScreenCase{{1280, 720}, ScreenMatch::Expand, 2.0f / 3, {1920, 1080}},
+                      ScreenCase{{3840, 2160}, ScreenMatch::Expand, 2, {1920, 1080}},
+                      // Expand keeps all of 1920x1080 on screen, growing the longer side.
+                      ScreenCase{{1440, 1080}, ScreenMatch::Expand, 0.75f, {1920, 1440}},
+                      ScreenCase{{2520, 1080}, ScreenMatch::Expand, 1, {2520, 1080}},
+                      // Matching blends the two ratios in log space.
+                      ScreenCase{{1440, 1080}, ScreenMatch::MatchWidthOrHeight, 0.866025f, {1662.77f, 1247.08f}},
+                      ScreenCase{{2520, 1080}, ScreenMatch::MatchWidthOrHeight, 1.145644f, {2199.62f, 942.70f}}));
 
 TEST_F(UiTest, OffsetsSizeDeltaAndPositionAgree) {
   Canvas& canvas = MakeCanvas();

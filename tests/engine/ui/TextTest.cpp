@@ -1,6 +1,5 @@
-#include "engine/ui/Text.h"
-
 #include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
 
 namespace engine::testing {
@@ -39,7 +38,8 @@ TEST_F(TextTest, ColourTagsColourTheirCharacters) {
 
 TEST_F(TextTest, NamedColoursClosersAndStyles) {
   TextStyle base{Color::Black(), 30};
-  auto chars = ParseRichText("<color=red>a</color>b<size=60>c</size><b>d</b><i>e</i><s>f</s><#11223380>g</color>h", base, true);
+  auto chars =
+      ParseRichText("<color=red>a</color>b<size=60>c</size><b>d</b><i>e</i><s>f</s><#11223380>g</color>h", base, true);
   ASSERT_EQ(chars.size(), 8u);
   EXPECT_EQ(chars[0].color, Color::Hex(0xFF0000));
   EXPECT_EQ(chars[1].color, Color::Black());
