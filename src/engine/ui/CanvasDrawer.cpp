@@ -61,7 +61,6 @@ void CanvasDrawer::Build(Canvas& canvas, bool flatten) {
   clips_.clear();
   flatten_ = flatten;
   canvasFromWorld_ = glm::inverse(canvas.GetTransform().LocalToWorld());
-  pixelsPerUnit_ = canvas.ScaleFactor();
   Visit(canvas.GetNode(), 1.0f);
   fonts_.Atlas().Upload();
 }
@@ -90,7 +89,7 @@ void CanvasDrawer::Visit(Node& node, float alpha) {
 void CanvasDrawer::AddGraphic(Graphic& graphic, float alpha, bool maskShape) {
   Mat4 m = canvasFromWorld_ * graphic.GetTransform().LocalToWorld();
   mesh_.Clear();
-  graphic.Populate(mesh_, pixelsPerUnit_ * glm::length(Vec3(m[0])));
+  graphic.Populate(mesh_);
   if (mesh_.vertices.empty() || mesh_.indices.empty()) return;
   for (UiVertex& v : mesh_.vertices) {
     v.position = Vec3(m * Vec4(v.position, 1));

@@ -47,7 +47,6 @@ class CanvasDrawer {
   std::vector<engine::Rect> clips_;
   UiMesh mesh_;
   Mat4 canvasFromWorld_{1};
-  float pixelsPerUnit_ = 1;
   bool flatten_ = true;
 };
 

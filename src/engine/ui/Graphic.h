@@ -50,8 +50,8 @@ class Graphic : public Component, public LayoutInput {
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
   RectTransform& Rect() const;
 
-  // Builds the triangles in the rectangle's space; `pixelsPerUnit` is how large one unit shows.
-  virtual void Populate(UiMesh& mesh, float pixelsPerUnit) = 0;
+  // Builds the triangles in the rectangle's space.
+  virtual void Populate(UiMesh& mesh) = 0;
   LayoutSizes GetLayoutSizes(int axis) const override { return {}; }
 
  protected:

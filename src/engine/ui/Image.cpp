@@ -39,7 +39,7 @@ engine::Rect Image::Fitted(const engine::Rect& rect) const {
   return fitted;
 }
 
-void Image::Populate(UiMesh& mesh, float pixelsPerUnit) {
+void Image::Populate(UiMesh& mesh) {
   Sprite* sprite = GetSprite();
   mesh.texture = sprite ? sprite->GetTexture() : nullptr;
   engine::Rect rect = Rect().Rect();
@@ -115,7 +115,7 @@ void Image::PopulateRadial(UiMesh& mesh, const engine::Rect& rect, Vec2 uvMin, V
   }
 }
 
-void RawImage::Populate(UiMesh& mesh, float pixelsPerUnit) {
+void RawImage::Populate(UiMesh& mesh) {
   mesh.texture = GetTexture();
   engine::Rect r = Rect().Rect();
   mesh.Quad(r.Min(), r.Max(), {uvRect_.x, uvRect_.y}, {uvRect_.x + uvRect_.z, uvRect_.y + uvRect_.w}, DrawColor());

@@ -37,7 +37,7 @@ class Image final : public Graphic {
   // Sizes the rectangle to the sprite.
   void SetNativeSize();
 
-  void Populate(UiMesh& mesh, float pixelsPerUnit) override;
+  void Populate(UiMesh& mesh) override;
   LayoutSizes GetLayoutSizes(int axis) const override;
 
  private:
@@ -68,7 +68,7 @@ class RawImage final : public Graphic {
   Vec4 UvRect() const { return uvRect_; }
   void SetUvRect(Vec4 uv) { uvRect_ = uv; }
 
-  void Populate(UiMesh& mesh, float pixelsPerUnit) override;
+  void Populate(UiMesh& mesh) override;
 
  private:
   Ref<Texture> texture_;

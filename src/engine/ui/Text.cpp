@@ -138,7 +138,7 @@ void Text::CalculateLayoutInput(int axis) {
 
 LayoutSizes Text::GetLayoutSizes(int axis) const { return {0, preferred_[axis], -1}; }
 
-void Text::Populate(UiMesh& mesh, float pixelsPerUnit) {
+void Text::Populate(UiMesh& mesh) {
   const TextLayoutResult& laid = Layout();
   GlyphAtlas& atlas = CanvasSystem::Get().Fonts().Atlas();
   Vec2 atlasSize(atlas.Size());
@@ -153,11 +153,12 @@ void Text::Populate(UiMesh& mesh, float pixelsPerUnit) {
     Vec2 half(0, s.thickness * 0.5f);
     mesh.Quad(s.from - half, s.to + half, solid, solid, shade(s.color, s.tagColor));
   }
-  // One screen pixel, and the outline, in the distance units of the atlas.
+  // The outline in the distance units of the atlas. The drawing smooths edges over a
+  // screen pixel itself, so the glyphs ask for no extra softness: they stay crisp.
   float atlasPixelsPerUnit = FontLibrary::kBaseSize / std::max(shownSize_, kSmallestSize);
   mesh.texture = &atlas.GetTexture();
   mesh.text = true;
-  mesh.softness = kDistancePerPixel * atlasPixelsPerUnit / std::max(pixelsPerUnit, 1e-3f);
+  mesh.softness = 0;
   mesh.outlineWidth = std::min(0.5f, outlineWidth_ * atlasPixelsPerUnit * kDistancePerPixel);
   mesh.outlineColor = outlineColor_.WithAlpha(outlineColor_.a * base.a);
 }

@@ -54,7 +54,7 @@ class Text final : public Graphic {
   float PreferredWidth();
   float PreferredHeight();
 
-  void Populate(UiMesh& mesh, float pixelsPerUnit) override;
+  void Populate(UiMesh& mesh) override;
   void CalculateLayoutInput(int axis) override;
   LayoutSizes GetLayoutSizes(int axis) const override;
 
