@@ -2,12 +2,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_SYNTHESIS_H
 
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/ui/DistanceField.h"
 #include "engine/ui/FontFiles.h"
 
 namespace engine {
@@ -47,8 +47,6 @@ FontLibrary::FontLibrary() : faces_(std::make_unique<Faces>()) {
     log::Error("FreeType could not start; texts stay blank");
     return;
   }
-  FT_Int spread = kSpread;
-  FT_Property_Set(faces_->library, "sdf", "spread", &spread);
   for (int slot = 0; slot < kFaceCount; ++slot) {
     FT_Face& face = faces_->faces[slot];
     if (FT_New_Face(faces_->library, kFontFiles[slot], 0, &face) != 0) {
@@ -84,14 +82,15 @@ const Glyph& FontLibrary::GetGlyph(char32_t code, bool bold) {
   if (embolden) FT_GlyphSlot_Embolden(loaded);
   glyph.advance = static_cast<float>(loaded->advance.x) / 64.0f;
   bool blank = loaded->format == FT_GLYPH_FORMAT_OUTLINE && loaded->outline.n_contours == 0;
-  if (blank || FT_Render_Glyph(loaded, FT_RENDER_MODE_SDF) != 0) return glyph;
+  if (blank || FT_Render_Glyph(loaded, FT_RENDER_MODE_NORMAL) != 0 || loaded->bitmap.width == 0) return glyph;
   const FT_Bitmap& bitmap = loaded->bitmap;
+  DistanceImage field = DistanceField(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                                      bitmap.pitch, kSpread);
   Vec2i origin;
-  if (!atlas_.Add(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.buffer, bitmap.pitch, origin))
-    return glyph;
+  if (!atlas_.Add(field.width, field.height, field.values.data(), field.width, origin)) return glyph;
   glyph.atlas = origin;
-  glyph.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
-  glyph.bearing = {static_cast<float>(loaded->bitmap_left), static_cast<float>(loaded->bitmap_top)};
+  glyph.size = {field.width, field.height};
+  glyph.bearing = {static_cast<float>(loaded->bitmap_left - kSpread), static_cast<float>(loaded->bitmap_top + kSpread)};
   return glyph;
 }
 
