@@ -14,7 +14,7 @@ class Transform1D {
   explicit Transform1D(int length) : f_(size_t(length)), z_(size_t(length) + 1), v_(size_t(length)) {}
 
   void Run(float* grid, int stride, int length) {
-    for (int q = 0; q < length; ++q) f_[size_t(q)] = grid[q * stride];
+    for (int q = 0; q < length; ++q) f_[size_t(q)] = grid[static_cast<std::ptrdiff_t>(q) * stride];
     int k = 0;
     v_[0] = 0;
     z_[0] = -kFar;
@@ -31,7 +31,7 @@ class Transform1D {
     for (int q = 0; q < length; ++q) {
       while (z_[size_t(k) + 1] < static_cast<float>(q)) ++k;
       int r = v_[size_t(k)];
-      grid[q * stride] = f_[size_t(r)] + static_cast<float>((q - r) * (q - r));
+      grid[static_cast<std::ptrdiff_t>(q) * stride] = f_[size_t(r)] + static_cast<float>((q - r) * (q - r));
     }
   }
 
@@ -59,7 +59,7 @@ DistanceImage DistanceField(const uint8_t* coverage, int width, int height, int 
   std::vector<float> outer(count, kFar), inner(count, 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      float a = coverage[static_cast<std::ptrdiff_t>(y) * pitch + x] / 255.0f;
+      float a = static_cast<float>(coverage[static_cast<std::ptrdiff_t>(y) * pitch + x]) / 255.0f;
       size_t i = size_t(y + spread) * size_t(out.width) + size_t(x + spread);
       float d = 0.5f - a;  // an edge pixel's offset from the edge, from its coverage
       outer[i] = a >= 1 ? 0 : a <= 0 ? kFar : (d > 0 ? d * d : 0);

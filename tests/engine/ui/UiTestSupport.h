@@ -71,7 +71,7 @@ class UiTest : public ::testing::Test {
     canvases.Draw(batch, nullptr, input.ScreenSize());
     return batch;
   }
-  // A touch that goes down, moves through `path` one frame per point, and lifts.
+  // A finger that goes down for a frame and lifts where it went down.
   void Tap(int finger, Vec2 at) {
     input.PointerDown(finger, at);
     Frame();
