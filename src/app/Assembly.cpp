@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Ui.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   if (options.silent) audio.output = engine::AudioOutput::Silent;
   engine::audio::Install(world, audio);
   engine::render::Install(world);
+  engine::ui::Install(world);
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);
