@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -18,6 +20,8 @@ class ServicesFixture : public ::testing::Test {
  protected:
   static constexpr float kFrameSeconds = 0.1f;
   static constexpr int kMaxFrames = 10000;
+  // How long a test waits for another thread or a loopback answer before it calls it lost.
+  static constexpr std::chrono::seconds kPatience{10};
 
   ServicesFixture() {
     engine::prefs::SetBackend(engine::prefs::MakeMemoryBackend());
@@ -38,6 +42,17 @@ class ServicesFixture : public ::testing::Test {
   template <class F>
   bool RunUntil(F done, float seconds = kFrameSeconds) {
     for (int i = 0; i < kMaxFrames && !done(); ++i) world.RunFrame(seconds);
+    return done();
+  }
+
+  // Runs frames until `done` holds, giving threads of the machine their time; false when it never did.
+  template <class F>
+  bool WaitFor(F done) {
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      world.RunFrame(kFrameSeconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return done();
   }
 
