@@ -25,11 +25,9 @@ template <class P>
 concept Port = boost::mp11::mp_contains<Ports, P>::value;
 
 namespace detail {
+// The one slot of each port (defined beside the ports, which need not be complete here).
 template <Port P>
-std::unique_ptr<P>& Slot() {
-  static std::unique_ptr<P> slot;
-  return slot;
-}
+std::unique_ptr<P>& Slot();
 }  // namespace detail
 
 // Replaces the installed implementation of the port (null uninstalls it).
