@@ -57,23 +57,22 @@ void LocalMediation::Load(std::string_view adUnitId, AdCard::Kind kind) {
   std::string id(adUnitId);
   if (!initialized_) return FailLater(EventsOf(kind), id, {kNotInitialized, "SDK not initialized", ""}, false);
   Unit& unit = units_[id];
-  // A load under way reports for both; a shown ad must close before the next loads.
-  if (unit.state == UnitState::Loading || unit.state == UnitState::Showing) return;
-  unit.state = UnitState::Loading;
+  if (unit.loading) return;  // the load under way answers for both
+  unit.loading = true;
   AfterRealSeconds(options_.loadSeconds, lifetime_.Token(), [this, id, kind] { FinishLoad(id, kind); });
 }
 
 void LocalMediation::FinishLoad(const std::string& adUnitId, AdCard::Kind kind) {
   Unit& unit = units_[adUnitId];
+  unit.loading = false;
   if (failingLoads_ > 0) {
     --failingLoads_;
-    unit.state = UnitState::Empty;
+    unit.ready.reset();
     EventsOf(kind).loadFailed(adUnitId, {kNoFill, "No Fill", "No ad to show"});
     return;
   }
-  unit.state = UnitState::Ready;
-  unit.info = Fill(adUnitId, kind);
-  EventsOf(kind).loaded(adUnitId, unit.info);
+  unit.ready = Fill(adUnitId, kind);
+  EventsOf(kind).loaded(adUnitId, *unit.ready);
 }
 
 AdInfo LocalMediation::Fill(const std::string& adUnitId, AdCard::Kind kind) {
@@ -89,7 +88,7 @@ AdInfo LocalMediation::Fill(const std::string& adUnitId, AdCard::Kind kind) {
 
 bool LocalMediation::IsReady(std::string_view adUnitId) const {
   auto unit = units_.find(adUnitId);
-  return unit != units_.end() && unit->second.state == UnitState::Ready;
+  return unit != units_.end() && unit->second.ready;
 }
 
 void LocalMediation::Show(std::string_view adUnitId, std::string_view placement, AdCard::Kind kind) {
@@ -97,31 +96,30 @@ void LocalMediation::Show(std::string_view adUnitId, std::string_view placement,
   if (card_) return FailLater(EventsOf(kind), id, {kAlreadyShowing, "Another ad is showing", ""}, true);
   if (!IsReady(id)) return FailLater(EventsOf(kind), id, {kNotReady, "Ad not ready", ""}, true);
   Unit& unit = units_[id];
-  unit.state = UnitState::Showing;
-  unit.info.placement = placement;
-  OpenCard(id, kind);
+  AdInfo info = *unit.ready;
+  unit.ready.reset();
+  info.placement = placement;
+  OpenCard(id, info, kind);
 }
 
 // The card's handlers run only while it is open, and the destructor closes it,
 // so they may reach this stand-in.
-void LocalMediation::OpenCard(const std::string& adUnitId, AdCard::Kind kind) {
+void LocalMediation::OpenCard(const std::string& adUnitId, const AdInfo& info, AdCard::Kind kind) {
   AdUnitEvents& events = EventsOf(kind);
-  const AdInfo info = units_[adUnitId].info;
-  AdCard::Handlers handlers{.watched =
-                                [this, adUnitId, info, kind] {
-                                  if (kind == AdCard::Kind::Rewarded)
-                                    Raise([this, adUnitId, info] { rewarded.rewardReceived(adUnitId, info); });
-                                },
-                            .clicked = [this, &events, adUnitId,
-                                        info] { Raise([&events, adUnitId, info] { events.clicked(adUnitId, info); }); },
-                            .closed =
-                                [this, &events, adUnitId, info] {
-                                  Raise([this, &events, adUnitId, info] {
-                                    units_[adUnitId].state = UnitState::Empty;
-                                    card_.reset();
-                                    events.hidden(adUnitId, info);
-                                  });
-                                }};
+  AdCard::Handlers handlers;
+  if (kind == AdCard::Kind::Rewarded)
+    handlers.watched = [this, adUnitId, info] {
+      Raise([this, adUnitId, info] { rewarded.rewardReceived(adUnitId, info); });
+    };
+  handlers.clicked = [this, &events, adUnitId, info] {
+    Raise([&events, adUnitId, info] { events.clicked(adUnitId, info); });
+  };
+  handlers.closed = [this, &events, adUnitId, info] {
+    Raise([this, &events, adUnitId, info] {
+      card_.reset();
+      events.hidden(adUnitId, info);
+    });
+  };
   const char* advertiser = kAdvertisers[static_cast<size_t>(random_.Range(0, static_cast<int>(kAdvertisers.size())))];
   float seconds = kind == AdCard::Kind::Rewarded ? options_.rewardedSeconds : options_.interstitialSeconds;
   card_ = std::make_shared<AdCard>(kind, seconds, advertiser, std::move(handlers));

@@ -1,11 +1,12 @@
 #pragma once
-// The mediation stand-in. Ads load after a short delay, or fail when a test asks;
-// a shown ad is a full-screen card: shown, it is displayed and earns plausible
-// revenue; a rewarded card watched to its end earns the reward; closed, it is hidden.
-// All callbacks come in later frames on the main thread.
+// The mediation stand-in. Ads load after a short delay, or fail when a test asks.
+// A shown ad is a full-screen card, one at a time: shown, it is displayed and earns
+// plausible revenue; a rewarded card watched to its end earns the reward; closed,
+// it is hidden. All callbacks come in later frames on the main thread.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -53,17 +54,17 @@ class LocalMediation final : public MediationPort {
   const std::shared_ptr<AdCard>& Card() const { return card_; }
 
  private:
-  enum class UnitState { Empty, Loading, Ready, Showing };
+  // An ad unit loads its next ad while its last one is still on screen.
   struct Unit {
-    UnitState state = UnitState::Empty;
-    AdInfo info;
+    bool loading = false;
+    std::optional<AdInfo> ready;
   };
 
   void Load(std::string_view adUnitId, AdCard::Kind kind);
   void FinishLoad(const std::string& adUnitId, AdCard::Kind kind);
   bool IsReady(std::string_view adUnitId) const;
   void Show(std::string_view adUnitId, std::string_view placement, AdCard::Kind kind);
-  void OpenCard(const std::string& adUnitId, AdCard::Kind kind);
+  void OpenCard(const std::string& adUnitId, const AdInfo& info, AdCard::Kind kind);
   void FailLater(AdUnitEvents& events, const std::string& adUnitId, AdError error, bool display);
   AdInfo Fill(const std::string& adUnitId, AdCard::Kind kind);
   // Raises a callback in the next frame, unless this stand-in is gone by then.

@@ -56,14 +56,17 @@ TEST_F(LocalMediationTest, RewardedAdWatchedToItsEndGrantsOnce) {
   StartAndLoad(mediation);
   mediation.ShowRewardedAd(kUnit, "RW_FreeCash");
   EXPECT_FALSE(Called("displayed")) << "callbacks come in a later frame";
+  EXPECT_FALSE(mediation.IsRewardedAdReady(kUnit)) << "a shown ad is used up";
+  mediation.LoadRewardedAd(kUnit);  // the next one loads while this one plays
   Frames(14 * 10);
   EXPECT_FALSE(Called("reward")) << "14 of 15 seconds";
   ASSERT_TRUE(RunUntil([&] { return Called("hidden"); }));
   Frames(50);
-  EXPECT_EQ(calls, (std::vector<std::string>{"initialized", "loaded", "displayed", "revenue", "reward", "hidden"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"initialized", "loaded", "displayed", "revenue", "loaded", "reward", "hidden"}));
   EXPECT_GT(revenue, 0);
   EXPECT_LT(revenue, 0.1);
-  EXPECT_FALSE(mediation.IsRewardedAdReady(kUnit)) << "a shown ad is used up";
+  EXPECT_TRUE(mediation.IsRewardedAdReady(kUnit));
 }
 
 // With a view, the card stays until its close button, and rewards only when it was watched to its end.
