@@ -42,7 +42,7 @@ AdUnitEvents& LocalMediation::EventsOf(AdCard::Kind kind) {
   return kind == AdCard::Kind::Rewarded ? static_cast<AdUnitEvents&>(rewarded) : interstitial;
 }
 
-void LocalMediation::FailLater(AdUnitEvents& events, const std::string& adUnitId, AdError error, bool display) {
+void LocalMediation::FailLater(AdUnitEvents& events, const std::string& adUnitId, const AdError& error, bool display) {
   Raise([&events, adUnitId, error, display] {
     AdInfo info;
     info.adUnitIdentifier = adUnitId;
@@ -94,12 +94,11 @@ bool LocalMediation::IsReady(std::string_view adUnitId) const {
 void LocalMediation::Show(std::string_view adUnitId, std::string_view placement, AdCard::Kind kind) {
   std::string id(adUnitId);
   if (card_) return FailLater(EventsOf(kind), id, {kAlreadyShowing, "Another ad is showing", ""}, true);
-  if (!IsReady(id)) return FailLater(EventsOf(kind), id, {kNotReady, "Ad not ready", ""}, true);
-  Unit& unit = units_[id];
-  AdInfo info = *unit.ready;
-  unit.ready.reset();
-  info.placement = placement;
-  OpenCard(id, info, kind);
+  std::optional<AdInfo> ad;  // a shown ad is used up
+  if (auto unit = units_.find(id); unit != units_.end()) ad = std::exchange(unit->second.ready, std::nullopt);
+  if (!ad) return FailLater(EventsOf(kind), id, {kNotReady, "Ad not ready", ""}, true);
+  ad->placement = placement;
+  OpenCard(id, *ad, kind);
 }
 
 // The card's handlers run only while it is open, and the destructor closes it,

@@ -65,7 +65,7 @@ class LocalMediation final : public MediationPort {
   bool IsReady(std::string_view adUnitId) const;
   void Show(std::string_view adUnitId, std::string_view placement, AdCard::Kind kind);
   void OpenCard(const std::string& adUnitId, const AdInfo& info, AdCard::Kind kind);
-  void FailLater(AdUnitEvents& events, const std::string& adUnitId, AdError error, bool display);
+  void FailLater(AdUnitEvents& events, const std::string& adUnitId, const AdError& error, bool display);
   AdInfo Fill(const std::string& adUnitId, AdCard::Kind kind);
   // Raises a callback in the next frame, unless this stand-in is gone by then.
   void Raise(std::function<void()> callback);

@@ -87,7 +87,7 @@ void LocalRemoteConfig::Request(const std::string& url) {
       values = ParseAnswer(response.body, error);
     else if (response.result == engine::WebResult::ProtocolError)
       error = fmt::format("the answer is HTTP {}", response.status);
-    Finish(std::move(values), std::move(error));
+    Finish(std::move(values), error);
   };
   engine::net::Install(engine::World::Current())
       .Send(std::move(request), engine::Callback<const engine::WebResponse&>::Function(nullptr, std::move(done)));
@@ -114,7 +114,8 @@ void LocalRemoteConfig::Answer(std::optional<engine::Json> values, std::string e
   NextFrame(lifetime_.Token(), [this, values = std::move(values), error = std::move(error)] { Finish(values, error); });
 }
 
-void LocalRemoteConfig::Finish(std::optional<engine::Json> values, std::string error) {
+void LocalRemoteConfig::Finish(std::optional<engine::Json> values, const std::string& error) {
+  if (!fetch_) return;
   engine::TaskCompletionSource<void> fetch = *fetch_;
   fetch_.reset();
   if (!values) {

@@ -35,7 +35,7 @@ class LocalRemoteConfig final : public RemoteConfigPort {
   // Finishes the fetch in the next frame.
   void Answer(std::optional<engine::Json> values, std::string error);
   // Values on success; else why the fetch failed.
-  void Finish(std::optional<engine::Json> values, std::string error);
+  void Finish(std::optional<engine::Json> values, const std::string& error);
 
   Options options_;
   engine::Json defaults_ = engine::Json::MakeObject();

@@ -12,7 +12,7 @@
 
 namespace services::local {
 
-void InstallStandIns(const ServiceSettings& settings, StandInViews views) {
+void InstallStandIns(const ServiceSettings& settings, const StandInViews& views) {
   auto journal = std::make_shared<AnalyticsJournal>(engine::device::Get().PersistentDataPath());
   auto dialog = views.dialog ? views.dialog : std::make_shared<ScriptedChoiceDialog>();
   Install<AnalyticsPort>(std::make_unique<LocalAnalytics>(journal));

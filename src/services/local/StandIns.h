@@ -19,6 +19,6 @@ struct StandInViews {
 };
 
 // Installs them all; analytics and attribution write to the device's data folder.
-void InstallStandIns(const ServiceSettings& settings, StandInViews views = {});
+void InstallStandIns(const ServiceSettings& settings, const StandInViews& views = {});
 
 }  // namespace services::local
