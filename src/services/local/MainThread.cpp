@@ -15,6 +15,7 @@ void Step(engine::CancellationToken token, std::function<bool(float)> tick) {
 }  // namespace
 
 void EachFrame(const engine::CancellationToken& token, std::function<bool(float)> tick) {
+  if (token.IsCancellationRequested()) return;  // also when the world is gone already
   engine::World::Current().Post([token, tick = std::move(tick)]() mutable { Step(token, std::move(tick)); });
 }
 
