@@ -12,7 +12,7 @@ namespace {
 constexpr engine::Vec2 kCardSize{1200, 680};
 constexpr engine::Vec2 kCloseSize{120, 120};
 constexpr engine::Vec2 kCloseOffset{-90, -90};
-constexpr const char* kCloseIcon = "\U000F0156";  // the icon font's cross
+constexpr const char* kCloseIcon = "\uF156";  // the icon font's cross
 constexpr const char* kTagline = "The new season is in: come and see";
 
 }  // namespace

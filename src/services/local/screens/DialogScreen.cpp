@@ -11,6 +11,7 @@ namespace {
 
 constexpr engine::Vec2 kCardSize{1100, 600};
 constexpr float kButtonWidth = 320;
+constexpr float kMinAnswerSize = 28;  // a long answer shrinks to fit its button, but no further
 constexpr float kButtonsY = kit::kGap + kit::kButtonHeight / 2;  // centres above the card's lower edge
 constexpr engine::Color kBackdrop = kit::kCharcoal.WithAlpha(0.6f);
 
@@ -32,6 +33,7 @@ DialogScreen& DialogScreen::Build(engine::Canvas& overlay) {
     kit::LabelButton(button, "", i == 0 ? kit::kCoral : kit::kTeal, kit::kPaper, screen,
                      [&screen, i] { screen.Answer(static_cast<int>(i)); });
     screen.answerLabels_[i] = button.GetNode().GetComponentInChildren<engine::Text>();
+    screen.answerLabels_[i]->SetBestFit(true, kMinAnswerSize, kit::kTextSize);
   }
   screen.panel_ = &panel.GetNode();
   panel.GetNode().SetActive(false);

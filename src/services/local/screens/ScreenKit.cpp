@@ -57,13 +57,13 @@ engine::RectTransform& Card(const std::string& name, engine::Transform& parent, 
 }
 
 engine::Text& Label(engine::RectTransform& rect, const std::string& text, float size, const engine::Color& color,
-                    engine::TextAnchor alignment) {
-  auto& label = Stretch(rect.GetNode().Name() + " label", rect).GetNode().AddComponent<engine::Text>();
+                    float inset) {
+  auto& label = Stretch(rect.GetNode().Name() + " label", rect, inset).GetNode().AddComponent<engine::Text>();
   label.SetRichText(false);
   label.SetText(text);
   label.SetFontSize(size);
   label.SetColor(color);
-  label.SetAlignment(alignment);
+  label.SetAlignment(engine::TextAnchor::MiddleCenter);
   label.SetRaycastTarget(false);
   return label;
 }
@@ -73,7 +73,7 @@ engine::Button& LabelButton(engine::RectTransform& rect, const std::string& labe
   engine::Image& image = Fill(rect, plate);
   image.SetSprite(&engine::CanvasSystem::Get().RoundedRect(kRadius));
   image.SetType(engine::ImageType::Sliced);
-  Label(rect, label, kTextSize, text).SetFontStyle(engine::FontStyle::Bold);
+  Label(rect, label, kTextSize, text, kButtonPadding).SetFontStyle(engine::FontStyle::Bold);
   auto& button = rect.GetNode().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
   button.onClick.AddListener(engine::Callback<>::Function(&owner, std::move(clicked)));

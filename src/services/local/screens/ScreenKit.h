@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Layout.h"
 
 namespace engine {
 class Button;
@@ -30,6 +29,7 @@ constexpr float kGap = 32;
 constexpr float kButtonHeight = 104;  // above the smallest touch target
 constexpr float kTextSize = 40;
 constexpr float kTitleSize = 60;
+constexpr float kButtonPadding = 24;  // between a button's edge and its label
 // Over the game's own canvases.
 constexpr int kOverlaySortingOrder = 1000;
 
@@ -43,9 +43,9 @@ engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color);
 // A rounded card placed as Place does, with its soft shadow drawn under it.
 engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                             const engine::Color& color, engine::Vec2 offset = {});
-// A label over the whole rectangle; the text is shown exactly as written.
+// A label over the rectangle, `inset` in from its edges; the text is shown exactly as written.
 engine::Text& Label(engine::RectTransform& rect, const std::string& text, float size, const engine::Color& color,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+                    float inset = 0);
 // A rounded button with a label on a new card; a click calls `clicked` while `owner` lives.
 engine::Button& LabelButton(engine::RectTransform& rect, const std::string& label, const engine::Color& plate,
                             const engine::Color& text, const engine::Component& owner, std::function<void()> clicked);

@@ -11,7 +11,7 @@ namespace services::local {
 namespace {
 
 constexpr engine::Vec2 kPillSize{1100, 110};
-constexpr float kPillRise = 180;  // from the foot of the screen
+constexpr float kPillRise = 120;  // from the foot of the screen
 constexpr float kTextSize = 36;
 
 }  // namespace
