@@ -19,6 +19,11 @@ constexpr std::array kAdvertisers{"Thimble & Thread", "Northbank Denim", "Pocket
 constexpr double kRewardedRevenue[] = {0.004, 0.03};
 constexpr double kInterstitialRevenue[] = {0.002, 0.015};
 
+template <class T, size_t N>
+const T& Pick(engine::Random& random, const std::array<T, N>& items) {
+  return items[static_cast<size_t>(random.Range(0, static_cast<int>(N)))];
+}
+
 }  // namespace
 
 LocalMediation::LocalMediation(Options options, std::shared_ptr<AdCardView> view)
@@ -76,7 +81,7 @@ void LocalMediation::FinishLoad(const std::string& adUnitId, AdCard::Kind kind) 
 }
 
 AdInfo LocalMediation::Fill(const std::string& adUnitId, AdCard::Kind kind) {
-  const Network& network = kNetworks[static_cast<size_t>(random_.Range(0, static_cast<int>(kNetworks.size())))];
+  const Network& network = Pick(random_, kNetworks);
   const double* range = kind == AdCard::Kind::Rewarded ? kRewardedRevenue : kInterstitialRevenue;
   return {.adUnitIdentifier = adUnitId,
           .adFormat = kind == AdCard::Kind::Rewarded ? "REWARDED" : "INTER",
@@ -119,7 +124,7 @@ void LocalMediation::OpenCard(const std::string& adUnitId, const AdInfo& info, A
       events.hidden(adUnitId, info);
     });
   };
-  const char* advertiser = kAdvertisers[static_cast<size_t>(random_.Range(0, static_cast<int>(kAdvertisers.size())))];
+  const char* advertiser = Pick(random_, kAdvertisers);
   float seconds = kind == AdCard::Kind::Rewarded ? options_.rewardedSeconds : options_.interstitialSeconds;
   card_ = std::make_shared<AdCard>(kind, seconds, advertiser, std::move(handlers));
   Raise([&events, adUnitId, info] {
