@@ -27,7 +27,7 @@ TEST_F(StoreNumbers, CustomersHandOverEnoughInStepsThePlayerCanCountOut) {
 
 TEST_F(StoreNumbers, TheObjectivesTeachThenUseEveryKindInAnOrderThatCanBeMet) {
   const Json& chain = Member(objectives_, "objectives");
-  size_t tutorials = static_cast<size_t>(Number(objectives_, "lastTutorialIndex"));
+  auto tutorials = static_cast<size_t>(Number(objectives_, "lastTutorialIndex"));
   ASSERT_EQ(tutorials, 10u);
   ASSERT_EQ(chain.Size(), tutorials + 20);
   const std::set<std::string> tutorialKinds = {
