@@ -19,6 +19,9 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
+#include "services/ServiceSettings.h"
+#include "services/local/StandIns.h"
+#include "services/local/screens/StandInScreens.h"
 
 namespace app {
 
@@ -39,6 +42,7 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);
+  services::local::InstallStandIns(services::ReadServiceSettings(), services::local::BuildStandInScreens());
   content::Install(world);
 }
 
