@@ -66,7 +66,7 @@ void BuildGameScene() {
   game::SceneReferences& refs = services.refs;
   game::Player& player = BuildPlayer(kSpots.player.position, kSpots.player.yaw);
   refs.player = player;
-  refs.mainCam = player.GetComponentInChildren<engine::Camera>();
+  refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);
   HudParts hud = BuildHud(services.input);
   refs.uiManager = hud.ui;
   refs.settingManager = hud.settings;

@@ -5,9 +5,10 @@
 
 namespace content {
 namespace {
-// The game's layers take the numbers from 8 on, in this order.
-constexpr const char* kLayers[] = {"FirstPerson", "Pickable",     "ItemArea",   "Ground",
-                                   "Wall",        "Interactable", "PlacingArea"};
+// The game's layers take the numbers from 8 on, in this order; the player's own body is on "Player",
+// so that the hand's throw tests and the pointing ray never meet it.
+constexpr const char* kLayers[] = {"FirstPerson", "Pickable",     "ItemArea",    "Ground",
+                                   "Wall",        "Interactable", "PlacingArea", "Player"};
 constexpr int kFirstGameLayer = 8;
 }  // namespace
 

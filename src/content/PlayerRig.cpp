@@ -16,7 +16,7 @@ constexpr float kEyeHeight = 1.62f;
 constexpr float kFieldOfView = 64;
 constexpr float kStepPace = 0.48f;
 // The hand, in the camera's space: low and a little to the right.
-constexpr engine::Vec3 kHand{0.24f, -0.32f, 0.62f};
+constexpr engine::Vec3 kHand{0.22f, -0.3f, 0.5f};
 
 // A short dip of the view on landing.
 void LandingCurves(game::SwayNBobScript& view) {
@@ -30,6 +30,7 @@ void LandingCurves(game::SwayNBobScript& view) {
 game::Player& BuildPlayer(engine::Vec3 feet, float yaw) {
   engine::Node& root = engine::Node::Create("Player");
   root.SetTag("Player");
+  root.SetLayer(engine::layers::NameToLayer("Player"));
   root.GetTransform().SetPosition(feet);
   auto& walker = root.AddComponent<game::PlayerMovement>();
 
