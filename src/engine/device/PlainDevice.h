@@ -19,7 +19,7 @@ class PlainDevice : public Device {
   std::string PersistentDataPath() override;
   std::string DeviceId() override { return "00000000-0000-4000-8000-000000000000"; }
   int SystemMemoryMb() override;
-  std::string PackageId() override { return "com.hemline.game"; }
+  std::string PackageId() override { return device::kPackageId; }
   std::string Model() override { return "desktop"; }
   std::string OperatingSystem() override;
   void OpenUrl(std::string_view) override {}
