@@ -114,8 +114,8 @@ bool AudioDevice::Impl::OpenLoopback() {
       reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
   renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!open || !supported || !renderSamples || !(device = open(nullptr))) return false;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY,            sampleRate,      0};
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
   if (supported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) context = alcCreateContext(device, attributes);
   if (context) return true;
   alcCloseDevice(device);
@@ -231,8 +231,7 @@ size_t AudioDevice::Impl::PickOneShot() const {
   return oldest;
 }
 
-AudioDevice::AudioDevice(World& world, Options options)
-    : impl_(std::make_unique<Impl>(world, options)) {
+AudioDevice::AudioDevice(World& world, Options options) : impl_(std::make_unique<Impl>(world, options)) {
   impl_->Open();
 }
 
@@ -268,7 +267,8 @@ void AudioDevice::PlayOneShot(const Ref<AudioClip>& clip, Vec3 position, float v
 }
 
 std::vector<float> AudioDevice::Render(int frames) {
-  if (impl_->output != AudioOutput::Loopback) throw InvalidOperationError("only the loopback output renders on request");
+  if (impl_->output != AudioOutput::Loopback)
+    throw InvalidOperationError("only the loopback output renders on request");
   if (frames < 0) throw ArgumentOutOfRangeError("frames");
   std::vector<float> samples(static_cast<size_t>(frames) * 2);
   impl_->renderSamples(impl_->device, samples.data(), frames);
@@ -338,7 +338,9 @@ void AudioDevice::AddListener(AudioListener& listener) {
   if (impl_->context) impl_->UpdateListener();
 }
 
-void AudioDevice::RemoveListener(AudioListener& listener) { std::erase(impl_->listeners, Ref<AudioListener>(&listener)); }
+void AudioDevice::RemoveListener(AudioListener& listener) {
+  std::erase(impl_->listeners, Ref<AudioListener>(&listener));
+}
 
 namespace audio {
 AudioDevice& Install(World& world, AudioDevice::Options options) {

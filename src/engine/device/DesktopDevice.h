@@ -10,7 +10,7 @@
 namespace engine {
 
 struct DesktopOptions {
-  std::string dataFolder;            // empty: device::XdgDataFolder()
+  std::string dataFolder;           // empty: device::XdgDataFolder()
   std::string opener = "xdg-open";  // the program that opens a link, found on PATH
 };
 

@@ -26,11 +26,11 @@ struct Locale {
 // as it stands (numbers in the invariant form).
 class TextArgument {
  public:
-  TextArgument(std::string text) : value_(std::move(text)) {}                // NOLINT(google-explicit-constructor)
-  TextArgument(std::string_view text) : value_(std::string(text)) {}         // NOLINT(google-explicit-constructor)
-  TextArgument(const char* text) : value_(std::string(text)) {}              // NOLINT(google-explicit-constructor)
-  TextArgument(float number) : value_(number) {}                             // NOLINT(google-explicit-constructor)
-  TextArgument(double number) : value_(number) {}                            // NOLINT(google-explicit-constructor)
+  TextArgument(std::string text) : value_(std::move(text)) {}         // NOLINT(google-explicit-constructor)
+  TextArgument(std::string_view text) : value_(std::string(text)) {}  // NOLINT(google-explicit-constructor)
+  TextArgument(const char* text) : value_(std::string(text)) {}       // NOLINT(google-explicit-constructor)
+  TextArgument(float number) : value_(number) {}                      // NOLINT(google-explicit-constructor)
+  TextArgument(double number) : value_(number) {}                     // NOLINT(google-explicit-constructor)
   template <class I>
     requires std::is_integral_v<I> && (!std::is_same_v<I, bool>) && (!std::is_same_v<I, char>)
   TextArgument(I number) : value_(static_cast<int64_t>(number)) {}  // NOLINT(google-explicit-constructor)

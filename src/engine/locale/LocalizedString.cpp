@@ -41,8 +41,8 @@ std::vector<TextArgument>& LocalizedString::Arguments() {
 
 std::string LocalizedString::Text() const {
   if (IsEmpty()) return {};
-  return localization::Lookup(table, key, arguments_ ? std::span<const TextArgument>(*arguments_)
-                                                     : std::span<const TextArgument>());
+  return localization::Lookup(
+      table, key, arguments_ ? std::span<const TextArgument>(*arguments_) : std::span<const TextArgument>());
 }
 
 void LocalizedString::Refresh() {

@@ -155,7 +155,8 @@ void WebClient::Impl::Run() {
       if (t->easy && curl_multi_add_handle(multi, t->easy) == CURLM_OK)
         running[id] = std::move(t);
       else
-        Complete(id, {.result = WebResult::ConnectionError, .status = 0, .body = {}, .error = "no transfer could start"});
+        Complete(id,
+                 {.result = WebResult::ConnectionError, .status = 0, .body = {}, .error = "no transfer could start"});
     }
     starts.clear();
     cancels.clear();

@@ -16,7 +16,7 @@ enum class HttpMethod { Get, Head };
 
 struct WebRequest {
   HttpMethod method = HttpMethod::Get;
-  std::string url;  // http or https; redirects may only lead to those too
+  std::string url;            // http or https; redirects may only lead to those too
   float timeoutSeconds = 10;  // for the whole request; 0 for none
   size_t maxBodyBytes = size_t{1} << 20;
 };

@@ -80,7 +80,9 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 void SetInt(std::string_view key, int value) { Backend().Write(key, PreferenceValue(static_cast<int64_t>(value))); }
 void SetFloat(std::string_view key, float value) { Backend().Write(key, PreferenceValue(static_cast<double>(value))); }
-void SetString(std::string_view key, std::string_view value) { Backend().Write(key, PreferenceValue(std::string(value))); }
+void SetString(std::string_view key, std::string_view value) {
+  Backend().Write(key, PreferenceValue(std::string(value)));
+}
 bool Save() { return committingWorld ? true : Backend().Commit(); }
 
 }  // namespace prefs

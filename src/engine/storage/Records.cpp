@@ -15,8 +15,8 @@ bool Parse(std::string_view text, Json& out) {
 std::string Dump(const Json& json) {
   std::string text = json.Dump();
   if (text.size() > kMaxBytes)
-    throw DataError(fmt::format("a record of {} bytes is over the limit of {} and would not read back", text.size(),
-                                kMaxBytes));
+    throw DataError(
+        fmt::format("a record of {} bytes is over the limit of {} and would not read back", text.size(), kMaxBytes));
   return text;
 }
 

@@ -46,7 +46,8 @@ int Configure(sqlite3* db) {
   int rc = sqlite3_step(wal.Get());
   if (rc != SQLITE_ROW) return sqlite3_errcode(db);
   const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(wal.Get(), 0));
-  if (!mode || std::string_view(mode) != "wal") log::Warningf("preferences.db runs in journal mode {}, not WAL", mode ? mode : "?");
+  if (!mode || std::string_view(mode) != "wal")
+    log::Warningf("preferences.db runs in journal mode {}, not WAL", mode ? mode : "?");
   if (!Exec(db, "PRAGMA synchronous=NORMAL")) return sqlite3_errcode(db);
   Statement check(db, "PRAGMA quick_check");
   if (sqlite3_step(check.Get()) != SQLITE_ROW) return sqlite3_errcode(db);
@@ -115,7 +116,8 @@ fs::path MoveAside(const fs::path& path) {
     if (taken) continue;
     fs::rename(path, target);
     for (const char* companion : kCompanions)
-      if (fs::exists(WithSuffix(path, companion))) fs::rename(WithSuffix(path, companion), WithSuffix(target, companion));
+      if (fs::exists(WithSuffix(path, companion)))
+        fs::rename(WithSuffix(path, companion), WithSuffix(target, companion));
     return target;
   }
   throw DataError(fmt::format("{} is damaged and there is no free name to move it aside", path.string()));
@@ -234,8 +236,8 @@ std::unique_ptr<PreferenceBackend> OpenPreferences(const std::string& folder, co
     if ((rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) || movedAside)
       throw DataError(fmt::format("The preferences in {} cannot be opened: {}", path.string(), connection.problem));
     fs::path aside = MoveAside(path);
-    log::Errorf("{} could not be read ({}); it was moved aside as {} and the preferences start afresh",
-                path.string(), connection.problem, aside.filename().string());
+    log::Errorf("{} could not be read ({}); it was moved aside as {} and the preferences start afresh", path.string(),
+                connection.problem, aside.filename().string());
     movedAside = true;
   }
 }

@@ -1,9 +1,8 @@
-#include "engine/audio/AudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/scene/Node.h"

@@ -1,10 +1,9 @@
-#include "engine/audio/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Synth.h"
 
 namespace engine::synth {
 namespace {

@@ -1,5 +1,3 @@
-#include "engine/device/DesktopDevice.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include "engine/device/DesktopDevice.h"
 
 namespace engine {
 namespace {

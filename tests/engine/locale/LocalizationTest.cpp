@@ -1,11 +1,10 @@
-#include "engine/locale/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Reflection.h"
+#include "engine/locale/Localization.h"
 #include "engine/locale/LocalizedString.h"
 
 namespace engine {
@@ -63,10 +62,12 @@ TEST_F(LocalizationTest, StringsFollowTheSelectedLocaleAndRaiseTheirChangeEvents
   label.Arguments().push_back(5);
   EXPECT_EQ(label.Text(), "5 items left");
   std::vector<std::string> shown;
-  label.changed += Callback<const std::string&>::Function(nullptr, [&](const std::string& text) { shown.push_back(text); });
+  label.changed +=
+      Callback<const std::string&>::Function(nullptr, [&](const std::string& text) { shown.push_back(text); });
   LocalizedString copy = label;  // takes the reference and arguments, not the listener
   std::vector<std::string> locales;
-  localization::Changed() += Callback<const Locale&>::Function(nullptr, [&](const Locale& l) { locales.push_back(l.code); });
+  localization::Changed() +=
+      Callback<const Locale&>::Function(nullptr, [&](const Locale& l) { locales.push_back(l.code); });
 
   EXPECT_TRUE(localization::Select("zh-Hans"));
   EXPECT_EQ(shown, std::vector<std::string>{"剩余 5 件"});

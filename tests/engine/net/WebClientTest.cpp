@@ -1,5 +1,3 @@
-#include "engine/net/WebClient.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <thread>
+
+#include "engine/net/WebClient.h"
 
 namespace engine {
 namespace {
@@ -145,7 +145,8 @@ TEST_F(WebClientTest, AnswersAreJudgedByStatusAndSize) {
       {"/stream", WebResult::DataError, 200, ""},  // it only shows while reading
   };
   for (const Case& c : cases) {
-    auto answer = Fetch({.method = HttpMethod::Get, .url = server.Url(c.path), .timeoutSeconds = 5, .maxBodyBytes = 1000});
+    auto answer =
+        Fetch({.method = HttpMethod::Get, .url = server.Url(c.path), .timeoutSeconds = 5, .maxBodyBytes = 1000});
     ASSERT_TRUE(answer) << c.path;
     EXPECT_EQ(answer->result, c.result) << c.path;
     EXPECT_EQ(answer->status, c.status) << c.path;
@@ -168,7 +169,8 @@ TEST_F(WebClientTest, AClosedPortOrAnotherSchemeFailsOnTheMainThread) {
 TEST_F(WebClientTest, CancelledAndUnfinishedRequestsNeverComplete) {
   bool called = false;
   auto mark = Callback<const WebResponse&>::Function(nullptr, [&](const WebResponse&) { called = true; });
-  WebRequestId id = client.Send({.method = HttpMethod::Get, .url = server.Url("/silent"), .timeoutSeconds = 0, .maxBodyBytes = 10}, mark);
+  WebRequestId id = client.Send(
+      {.method = HttpMethod::Get, .url = server.Url("/silent"), .timeoutSeconds = 0, .maxBodyBytes = 10}, mark);
   client.Cancel(id);
   EXPECT_EQ(client.Pending(), 0u);
   Fetch({.method = HttpMethod::Get, .url = server.Url("/hello"), .timeoutSeconds = 5, .maxBodyBytes = 10});

@@ -1,6 +1,6 @@
-#include "engine/storage/Records.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/storage/Records.h"
 
 namespace engine {
 namespace {
@@ -31,9 +31,8 @@ TEST(Records, WriteInDeclarationOrderAndReadBack) {
   s.finish = Finish::Tile;
   s.areas = {{3, {0, 2}}};
   std::string text = records::ToJson(s);
-  EXPECT_EQ(text,
-            R"({"music":false,"sensitivity":0.1,"name":"shop","position":{"x":1,"y":2.5,"z":-3},"finish":1,)"
-            R"("areas":[{"itemData":3,"itemPosIndex":[0,2]}]})");
+  EXPECT_EQ(text, R"({"music":false,"sensitivity":0.1,"name":"shop","position":{"x":1,"y":2.5,"z":-3},"finish":1,)"
+                  R"("areas":[{"itemData":3,"itemPosIndex":[0,2]}]})");
   Settings back;
   ASSERT_TRUE(records::FromJson(text, back));
   EXPECT_EQ(records::ToJson(back), text);
@@ -52,8 +51,8 @@ TEST(Records, ReadLeniently) {
 
 TEST(Records, TextsThatAreNoRecordLeaveItUntouched) {
   std::string deep(records::kMaxDepth + 1, '[');
-  const std::string cases[] = {"",  "  ", "null", "[1]", R"({"music":)", "{\"a\":" + deep + "}",
-                               std::string(records::kMaxBytes + 1, ' ')};
+  const std::string cases[] = {
+      "", "  ", "null", "[1]", R"({"music":)", "{\"a\":" + deep + "}", std::string(records::kMaxBytes + 1, ' ')};
   for (const std::string& text : cases) {
     Settings s;
     s.name = "untouched";

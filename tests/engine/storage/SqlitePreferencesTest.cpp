@@ -1,5 +1,3 @@
-#include "engine/storage/SqlitePreferences.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SqlitePreferences.h"
 
 namespace engine::storage {
 namespace {
@@ -55,7 +54,12 @@ struct FaultyVfs {
         [](sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f)); },
         [](sqlite3_file* f) { return Inner(f)->pMethods->xDeviceCharacteristics(Inner(f)); },
         // Version 1 has no shared memory, which exclusive WAL does not use.
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
     auto* file = reinterpret_cast<File*>(f);
     file->inner = reinterpret_cast<sqlite3_file*>(file + 1);
