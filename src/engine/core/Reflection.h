@@ -344,7 +344,8 @@ const TypeInfo& TypeOf() {
         return Json::MakeObject();
     };
     t.hooks_ = EngineTypeHooks(static_cast<const T*>(nullptr));
-    if constexpr (requires { EngineMarkers(std::type_identity<T>{}); }) t.markers_ = EngineMarkers(std::type_identity<T>{});
+    if constexpr (requires { EngineMarkers(std::type_identity<T>{}); })
+      t.markers_ = EngineMarkers(std::type_identity<T>{});
     if constexpr (field::Described<T>) {
       using namespace boost::describe;
       boost::mp11::mp_for_each<describe_members<T, mod_public | mod_function>>([&](auto d) {

@@ -30,7 +30,9 @@ class PlainDevice : public Device {
   // Dialogs stack up; the last one shown is on top.
   void ShowDialog(Dialog dialog, DialogAnswer answer) override;
   void DismissDialog() override;
-  void ShowToast(std::string_view message, ToastLength length) override { toasts_.push_back({std::string(message), length}); }
+  void ShowToast(std::string_view message, ToastLength length) override {
+    toasts_.push_back({std::string(message), length});
+  }
 
   // The dialogs on screen, bottom first.
   std::vector<Dialog> OpenDialogs() const;

@@ -32,8 +32,10 @@ class EventBinding {
   using NoArgHandler = engine::Callback<>;
 
   // Each registers with the bus at once.
-  EventBinding(Handler onEvent) { Start(std::move(onEvent), {}); }          // NOLINT(google-explicit-constructor)
-  EventBinding(NoArgHandler onEventNoArgs) { Start({}, std::move(onEventNoArgs)); }  // NOLINT(google-explicit-constructor)
+  EventBinding(Handler onEvent) { Start(std::move(onEvent), {}); }  // NOLINT(google-explicit-constructor)
+  EventBinding(NoArgHandler onEventNoArgs) {
+    Start({}, std::move(onEventNoArgs));
+  }  // NOLINT(google-explicit-constructor)
   EventBinding(const EventBinding&) = delete;
   EventBinding& operator=(const EventBinding&) = delete;
   virtual ~EventBinding() { EventBus<T>::Unregister(*this); }
@@ -92,7 +94,9 @@ class EventBus {
 
    private:
     friend class EventBus<T>;
-    Awaiter() { this->Add(engine::Callback<const T&>::Function(nullptr, [this](const T& e) { Arrived(e); })); }
+    Awaiter() {
+      this->Add(engine::Callback<const T&>::Function(nullptr, [this](const T& e) { Arrived(e); }));
+    }
     void Arm() {
       tcs_ = {};
       armedAt_ = State().raises;

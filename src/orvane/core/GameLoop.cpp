@@ -45,8 +45,8 @@ bool RunsOnce(PlayerLoopTiming timing) {
 template <class Interface, void (Interface::*Method)()>
 void RegisterIf(engine::Object& target, PlayerLoopTiming timing) {
   if (auto* implementation = dynamic_cast<Interface*>(&target))
-    GameLoop::Register(
-        target, engine::Callback<>::Function(&target, [implementation] { (implementation->*Method)(); }), timing);
+    GameLoop::Register(target, engine::Callback<>::Function(&target, [implementation] { (implementation->*Method)(); }),
+                       timing);
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ void GameLoop::Register(engine::Object& target, engine::Callback<> action, Playe
   if (!disposable) return;
   auto known = [&](const auto& entry) { return entry.first == target.Id(); };
   if (std::none_of(disposables_.begin(), disposables_.end(), known))
-    disposables_.emplace_back(target.Id(), engine::Callback<>::Function(&target, [disposable] { disposable->Dispose(); }));
+    disposables_.emplace_back(target.Id(),
+                              engine::Callback<>::Function(&target, [disposable] { disposable->Dispose(); }));
 }
 
 void GameLoop::Register(engine::Callback<> action, PlayerLoopTiming timing) {
@@ -106,7 +107,9 @@ void GameLoop::Register(engine::Object& target) {
   RegisterIf<IPostLateUpdate, &IPostLateUpdate::OnPostLateUpdate>(target, PlayerLoopTiming::PostLateUpdate);
 }
 
-void GameLoop::Unregister(engine::Object& target, PlayerLoopTiming timing) { LoopRunner(timing).Unregister(target.Id()); }
+void GameLoop::Unregister(engine::Object& target, PlayerLoopTiming timing) {
+  LoopRunner(timing).Unregister(target.Id());
+}
 
 void GameLoop::Unregister(engine::Object& target) {
   for (int i = 0; i < kTimingCount; ++i) Unregister(target, PlayerLoopTiming(i));

@@ -32,9 +32,9 @@ inline constexpr int kTimingCount = 12;
 namespace detail {
 constexpr const char* MarkerName(PlayerLoopTiming timing) {
   constexpr const char* kNames[kTimingCount] = {
-      "GameLoopPreTimeUpdate",  "GameLoopPostTimeUpdate", "GameLoopPreInitialization", "GameLoopPostInitialization",
-      "GameLoopPreStart",       "GameLoopPostStart",      "GameLoopPreFixedUpdate",    "GameLoopPostFixedUpdate",
-      "GameLoopPreUpdate",      "GameLoopPostUpdate",     "GameLoopPreLateUpdate",     "GameLoopPostLateUpdate"};
+      "GameLoopPreTimeUpdate", "GameLoopPostTimeUpdate", "GameLoopPreInitialization", "GameLoopPostInitialization",
+      "GameLoopPreStart",      "GameLoopPostStart",      "GameLoopPreFixedUpdate",    "GameLoopPostFixedUpdate",
+      "GameLoopPreUpdate",     "GameLoopPostUpdate",     "GameLoopPreLateUpdate",     "GameLoopPostLateUpdate"};
   return kNames[static_cast<int>(timing)];
 }
 }  // namespace detail

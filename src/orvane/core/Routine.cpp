@@ -19,6 +19,8 @@ engine::Routine Routine::WaitForFrames(int frameCount) {
 
 engine::Routine Routine::WaitFor(float seconds) { return WaitSummed(seconds, &engine::Time::deltaTime); }
 
-engine::Routine Routine::WaitForUnscaled(float seconds) { return WaitSummed(seconds, &engine::Time::unscaledDeltaTime); }
+engine::Routine Routine::WaitForUnscaled(float seconds) {
+  return WaitSummed(seconds, &engine::Time::unscaledDeltaTime);
+}
 
 }  // namespace Orvane

@@ -47,9 +47,8 @@ engine::Transform* FindDeepChildDepthFirst(engine::Transform& root, std::string_
 }
 
 void ChangeLayersRecursively(engine::Transform& transform, std::string_view layerName) {
-  TraverseHierarchy(transform, [layerName](engine::Transform& t) {
-    t.GetNode().SetLayer(engine::layers::NameToLayer(layerName));
-  });
+  TraverseHierarchy(
+      transform, [layerName](engine::Transform& t) { t.GetNode().SetLayer(engine::layers::NameToLayer(layerName)); });
 }
 
 void ChangeLayersRecursively(engine::Transform& transform, int layerIndex) {

@@ -17,33 +17,24 @@ namespace detail {
 
 enum Axes : unsigned { X = 1, Y = 2, Z = 4, XY = X | Y, XZ = X | Z, YZ = Y | Z, XYZ = X | Y | Z };
 
-struct WorldPosition {
-  static engine::Vec3 Get(const engine::Transform& t) { return t.Position(); }
-  static void Set(engine::Transform& t, engine::Vec3 v) { t.SetPosition(v); }
+// One Vec3 property of a transform, by its getter and setter.
+template <engine::Vec3 (engine::Transform::*Get)() const, void (engine::Transform::*Set)(engine::Vec3)>
+struct Property {
+  static engine::Vec3 Read(const engine::Transform& t) { return (t.*Get)(); }
+  static void Write(engine::Transform& t, engine::Vec3 v) { (t.*Set)(v); }
 };
-struct LocalPosition {
-  static engine::Vec3 Get(const engine::Transform& t) { return t.LocalPosition(); }
-  static void Set(engine::Transform& t, engine::Vec3 v) { t.SetLocalPosition(v); }
-};
-struct LocalScale {
-  static engine::Vec3 Get(const engine::Transform& t) { return t.LocalScale(); }
-  static void Set(engine::Transform& t, engine::Vec3 v) { t.SetLocalScale(v); }
-};
-struct WorldRotation {
-  static engine::Vec3 Get(const engine::Transform& t) { return t.EulerAngles(); }
-  static void Set(engine::Transform& t, engine::Vec3 v) { t.SetEulerAngles(v); }
-};
-struct LocalRotation {
-  static engine::Vec3 Get(const engine::Transform& t) { return t.LocalEulerAngles(); }
-  static void Set(engine::Transform& t, engine::Vec3 v) { t.SetLocalEulerAngles(v); }
-};
+using WorldPosition = Property<&engine::Transform::Position, &engine::Transform::SetPosition>;
+using LocalPosition = Property<&engine::Transform::LocalPosition, &engine::Transform::SetLocalPosition>;
+using LocalScale = Property<&engine::Transform::LocalScale, &engine::Transform::SetLocalScale>;
+using WorldRotation = Property<&engine::Transform::EulerAngles, &engine::Transform::SetEulerAngles>;
+using LocalRotation = Property<&engine::Transform::LocalEulerAngles, &engine::Transform::SetLocalEulerAngles>;
 
 constexpr int Count(unsigned axes) { return (axes & X ? 1 : 0) + (axes & Y ? 1 : 0) + (axes & Z ? 1 : 0); }
 
 // The named components of a property, in axis order.
-template <class Property, unsigned A>
+template <class P, unsigned A>
 std::array<float, Count(A)> Pick(const engine::Transform& t) {
-  const engine::Vec3 v = Property::Get(t);
+  const engine::Vec3 v = P::Read(t);
   std::array<float, Count(A)> out{};
   int k = 0;
   for (int axis = 0; axis < 3; ++axis)
@@ -52,53 +43,55 @@ std::array<float, Count(A)> Pick(const engine::Transform& t) {
 }
 
 // Puts the values, in axis order, into the named components, or adds them.
-template <class Property, unsigned A, bool Relative>
+template <class P, unsigned A, bool Relative>
 void Write(engine::Transform& t, const std::array<float, Count(A)>& values) {
-  engine::Vec3 v = Property::Get(t);
+  engine::Vec3 v = P::Read(t);
   int k = 0;
   for (int axis = 0; axis < 3; ++axis)
     if (A & (1u << axis)) {
       const float value = values[static_cast<size_t>(k++)];
       v[axis] = Relative ? v[axis] + value : value;
     }
-  Property::Set(t, v);
+  P::Write(t, v);
 }
 
-template <class Property, unsigned A>
+template <class P, unsigned A>
 engine::Vec2 Read(const engine::Transform& t) {
-  const auto pair = Pick<Property, A>(t);
+  const auto pair = Pick<P, A>(t);
   return {pair[0], pair[1]};
 }
 
 }  // namespace detail
 
-#define ORVANE_AXIS_SINGLE(Word, Property, A, Mode, Relative)                  \
-  inline void Mode##Word##A(engine::Transform& t, float value) {               \
-    detail::Write<detail::Property, detail::A, Relative>(t, {value});          \
+#define ORVANE_AXIS_SINGLE(Word, Property, A, Mode, Relative)         \
+  inline void Mode##Word##A(engine::Transform& t, float value) {      \
+    detail::Write<detail::Property, detail::A, Relative>(t, {value}); \
   }
-#define ORVANE_AXIS_PAIR(Word, Property, A, Mode, Relative)                                    \
-  inline void Mode##Word##A(engine::Transform& t, const engine::Vec2& values) {                \
-    detail::Write<detail::Property, detail::A, Relative>(t, {values.x, values.y});             \
-  }                                                                                            \
-  inline void Mode##Word##A(engine::Transform& t, float first, float second) {                 \
-    detail::Write<detail::Property, detail::A, Relative>(t, {first, second});                  \
-  }                                                                                            \
-  inline void Mode##Word##A(engine::Transform& t, const engine::Transform& target) {           \
+#define ORVANE_AXIS_PAIR(Word, Property, A, Mode, Relative)                                                     \
+  inline void Mode##Word##A(engine::Transform& t, const engine::Vec2& values) {                                 \
+    detail::Write<detail::Property, detail::A, Relative>(t, {values.x, values.y});                              \
+  }                                                                                                             \
+  inline void Mode##Word##A(engine::Transform& t, float first, float second) {                                  \
+    detail::Write<detail::Property, detail::A, Relative>(t, {first, second});                                   \
+  }                                                                                                             \
+  inline void Mode##Word##A(engine::Transform& t, const engine::Transform& target) {                            \
     detail::Write<detail::Property, detail::A, Relative>(t, detail::Pick<detail::Property, detail::A>(target)); \
   }
-#define ORVANE_AXIS_GETTER(Word, Property, A)                                                             \
-  inline engine::Vec2 Get##Word##A(const engine::Transform& t) { return detail::Read<detail::Property, detail::A>(t); } \
+#define ORVANE_AXIS_GETTER(Word, Property, A)                    \
+  inline engine::Vec2 Get##Word##A(const engine::Transform& t) { \
+    return detail::Read<detail::Property, detail::A>(t);         \
+  }                                                              \
   inline void Get##Word##A(const engine::Transform& t, engine::Vec2& out) { out = Get##Word##A(t); }
 #define ORVANE_AXIS_MODES(Shape, Word, Property, A) \
   Shape(Word, Property, A, Set, false) Shape(Word, Property, A, SetRelative, true)
-#define ORVANE_AXIS_GROUP(Word, Property)                                                     \
-  ORVANE_AXIS_MODES(ORVANE_AXIS_SINGLE, Word, Property, X)                                    \
-  ORVANE_AXIS_MODES(ORVANE_AXIS_SINGLE, Word, Property, Y)                                    \
-  ORVANE_AXIS_MODES(ORVANE_AXIS_SINGLE, Word, Property, Z)                                    \
-  ORVANE_AXIS_MODES(ORVANE_AXIS_PAIR, Word, Property, XY)                                     \
-  ORVANE_AXIS_MODES(ORVANE_AXIS_PAIR, Word, Property, XZ)                                     \
-  ORVANE_AXIS_MODES(ORVANE_AXIS_PAIR, Word, Property, YZ)                                     \
-  ORVANE_AXIS_GETTER(Word, Property, XZ)                                                      \
+#define ORVANE_AXIS_GROUP(Word, Property)                  \
+  ORVANE_AXIS_MODES(ORVANE_AXIS_SINGLE, Word, Property, X) \
+  ORVANE_AXIS_MODES(ORVANE_AXIS_SINGLE, Word, Property, Y) \
+  ORVANE_AXIS_MODES(ORVANE_AXIS_SINGLE, Word, Property, Z) \
+  ORVANE_AXIS_MODES(ORVANE_AXIS_PAIR, Word, Property, XY)  \
+  ORVANE_AXIS_MODES(ORVANE_AXIS_PAIR, Word, Property, XZ)  \
+  ORVANE_AXIS_MODES(ORVANE_AXIS_PAIR, Word, Property, YZ)  \
+  ORVANE_AXIS_GETTER(Word, Property, XZ)                   \
   ORVANE_AXIS_GETTER(Word, Property, YZ)
 
 ORVANE_AXIS_GROUP(Position, WorldPosition)
@@ -108,8 +101,8 @@ ORVANE_AXIS_GROUP(Rotation, WorldRotation)
 ORVANE_AXIS_GROUP(LocalRotation, LocalRotation)
 
 // Scale only: one value for both named axes, or for all three; relative ones add.
-#define ORVANE_SCALE_BOTH(Word, Property, A, Mode, Relative)                \
-  inline void Mode##Word##A(engine::Transform& t, float value) {            \
+#define ORVANE_SCALE_BOTH(Word, Property, A, Mode, Relative)                 \
+  inline void Mode##Word##A(engine::Transform& t, float value) {             \
     detail::Write<detail::Property, detail::A, Relative>(t, {value, value}); \
   }
 ORVANE_AXIS_MODES(ORVANE_SCALE_BOTH, Scale, LocalScale, XY)

@@ -1,5 +1,3 @@
-#include "orvane/core/App.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Clock.h"
+#include "orvane/core/App.h"
 #include "orvane/core/AppFixture.h"
 #include "orvane/core/Data.h"
 #include "orvane/core/Invariant.h"
@@ -79,7 +78,8 @@ TEST_F(AppTest, ModesOutsideTheThreeFailNamingMode) {
 TEST_F(AppTest, EngineNotificationsFanOutToTheirLists) {
   App::AddListener(UpdateMode::FixedUpdate, NoteCallback("fixed"));
   App::AddListener(UpdateMode::LateUpdate, NoteCallback("late"));
-  App::AddPauseCallback(engine::Callback<bool>::Function(nullptr, [&](bool p) { notes.push_back(p ? "paused" : "resumed"); }));
+  App::AddPauseCallback(
+      engine::Callback<bool>::Function(nullptr, [&](bool p) { notes.push_back(p ? "paused" : "resumed"); }));
   App::AddQuitCallback(NoteCallback("quit"));
   Frames(1, 0.02f);
   world.SendPause(true);

@@ -1,10 +1,9 @@
-#include "orvane/core/AsyncProcessHandle.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "orvane/core/AppFixture.h"
+#include "orvane/core/AsyncProcessHandle.h"
 #include "orvane/core/Routine.h"
 
 namespace Orvane {

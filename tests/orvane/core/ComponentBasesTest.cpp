@@ -98,7 +98,8 @@ TEST_F(ComponentBasesTest, TheInitializerRunsItsListOnTheFirstFrameUntilAMissing
 
 TEST_F(ComponentBasesTest, ACircleOfFourSegmentsRunsClockwiseFromTheTop) {
   std::vector<std::pair<engine::Vec3, engine::Vec3>> lines;
-  DebugEditor::SetLineSink([&](engine::Vec3 from, engine::Vec3 to, engine::Color, float) { lines.emplace_back(from, to); });
+  DebugEditor::SetLineSink(
+      [&](engine::Vec3 from, engine::Vec3 to, engine::Color, float) { lines.emplace_back(from, to); });
   DebugEditor::DrawCircle({0, 0, 0}, 1, 4, engine::Color::White());
   DebugEditor::DrawCircle({0, 0, 0}, 1, 0, engine::Color::White());
   DebugEditor::SetLineSink({});

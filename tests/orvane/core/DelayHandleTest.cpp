@@ -1,11 +1,10 @@
-#include "orvane/core/DelayHandle.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 
 #include "orvane/core/AppFixture.h"
+#include "orvane/core/DelayHandle.h"
 
 namespace Orvane {
 namespace {

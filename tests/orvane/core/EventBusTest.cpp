@@ -1,9 +1,8 @@
-#include "orvane/core/EventBus.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "orvane/core/EventBus.h"
 #include "orvane/core/EventBusUtility.h"
 
 namespace Orvane {

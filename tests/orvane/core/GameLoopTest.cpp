@@ -1,10 +1,9 @@
-#include "orvane/core/GameLoop.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "orvane/core/AppFixture.h"
+#include "orvane/core/GameLoop.h"
 #include "orvane/core/GameUnit.h"
 #include "orvane/core/PlayerLoopHelper.h"
 
@@ -64,9 +63,8 @@ TEST_F(GameLoopTest, TheTwelveSystemsSitAroundTheEnginesOwn) {
   EXPECT_EQ(SubSystems(typeid(loop::Update)).at(0), "GameLoopPreUpdate");
   EXPECT_EQ(SubSystems(typeid(loop::Update)).at(1), "RunFrameCallbacks");
   EXPECT_EQ(SubSystems(typeid(loop::Update)).at(2), "GameLoopPostUpdate");
-  EXPECT_EQ(SubSystems(typeid(loop::PreLateUpdate)),
-            (V{"RunLateFirstFrames", "RunAnimation", "GameLoopPreLateUpdate", "RunAfterFrameCallbacks",
-               "GameLoopPostLateUpdate"}));
+  EXPECT_EQ(SubSystems(typeid(loop::PreLateUpdate)), (V{"RunLateFirstFrames", "RunAnimation", "GameLoopPreLateUpdate",
+                                                        "RunAfterFrameCallbacks", "GameLoopPostLateUpdate"}));
 }
 
 TEST_F(GameLoopTest, StartTimingsRunOnceAndUpdateTimingsUntilUnregistered) {
@@ -85,12 +83,14 @@ TEST_F(GameLoopTest, RunsWorkOnASnapshot) {
   engine::Node& late = engine::Node::Create("late");
   engine::Callback<> second = Note("second");
   engine::Node& secondTarget = *static_cast<engine::Node*>(engine::objects::Find(second.Target()));
-  GameLoop::Register(engine::Callback<>::Function(&late, [&] {
-                       notes.push_back("first");
-                       GameLoop::Unregister(secondTarget, PlayerLoopTiming::PreInitialization);
-                       GameLoop::Register(Note("dropped"), PlayerLoopTiming::PreInitialization);
-                     }),
-                     PlayerLoopTiming::PreInitialization);
+  GameLoop::Register(
+      engine::Callback<>::Function(&late,
+                                   [&] {
+                                     notes.push_back("first");
+                                     GameLoop::Unregister(secondTarget, PlayerLoopTiming::PreInitialization);
+                                     GameLoop::Register(Note("dropped"), PlayerLoopTiming::PreInitialization);
+                                   }),
+      PlayerLoopTiming::PreInitialization);
   GameLoop::Register(second, PlayerLoopTiming::PreInitialization);
   Frames(2);
   EXPECT_EQ(notes, (std::vector<std::string>{"first", "second"}))
@@ -116,9 +116,12 @@ TEST_F(GameLoopTest, AThrowingItemEndsItsRunAndASelfClearingRunnerKeepsItsItems)
   ExpectErrors(1);
   engine::Node& target = engine::Node::Create("thrower");
   bool thrown = false;
-  GameLoop::Register(target, engine::Callback<>::Function(&target, [&] {
-                       if (!std::exchange(thrown, true)) throw std::runtime_error("broken item");
-                     }),
+  GameLoop::Register(target,
+                     engine::Callback<>::Function(&target,
+                                                  [&] {
+                                                    if (!std::exchange(thrown, true))
+                                                      throw std::runtime_error("broken item");
+                                                  }),
                      PlayerLoopTiming::PostStart);
   GameLoop::Register(Note("after"), PlayerLoopTiming::PostStart);
   Frames(1);

@@ -1,9 +1,9 @@
-#include "orvane/core/MainThreadQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
+
+#include "orvane/core/MainThreadQueue.h"
 
 namespace Orvane {
 namespace {

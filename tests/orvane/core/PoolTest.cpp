@@ -1,9 +1,8 @@
-#include "orvane/core/PoolHelper.h"
-
 #include <gtest/gtest.h>
 
 #include "orvane/core/AppFixture.h"
 #include "orvane/core/PoolComponents.h"
+#include "orvane/core/PoolHelper.h"
 
 namespace Orvane::testing {
 

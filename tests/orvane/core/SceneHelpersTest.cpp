@@ -1,8 +1,7 @@
-#include "orvane/core/SceneHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include "orvane/core/AppFixture.h"
+#include "orvane/core/SceneHelpers.h"
 #include "orvane/core/TransformAxes.h"
 
 namespace Orvane::testing {

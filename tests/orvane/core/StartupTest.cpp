@@ -1,10 +1,9 @@
-#include "orvane/core/Startup.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/async/Routine.h"
 #include "orvane/core/App.h"
 #include "orvane/core/GameLoop.h"
+#include "orvane/core/Startup.h"
 #include "orvane/core/TempDevice.h"
 
 namespace Orvane {
