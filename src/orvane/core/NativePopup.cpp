@@ -20,7 +20,9 @@ T& MobileDialog::Make(const std::function<void(T&)>& fields) {
 MobileDialogInfo& MobileDialogInfo::Create(std::string title, std::string message, std::string ok, bool touchOutSide,
                                            DialogAction okAction) {
   return Make<MobileDialogInfo>([&](MobileDialogInfo& d) {
-    d.title = std::move(title), d.message = std::move(message), d.ok = std::move(ok);
+    d.title = std::move(title);
+    d.message = std::move(message);
+    d.ok = std::move(ok);
     d.touchOutSide = touchOutSide;
     d.okAction = std::move(okAction);
   });
@@ -32,9 +34,13 @@ MobileDialogConfirm& MobileDialogConfirm::Create(std::string title, std::string 
                                                  std::string no, bool touchOutSide, DialogAction yesAction,
                                                  DialogAction noAction) {
   return Make<MobileDialogConfirm>([&](MobileDialogConfirm& d) {
-    d.title = std::move(title), d.message = std::move(message), d.yes = std::move(yes), d.no = std::move(no);
+    d.title = std::move(title);
+    d.message = std::move(message);
+    d.yes = std::move(yes);
+    d.no = std::move(no);
     d.touchOutSide = touchOutSide;
-    d.yesAction = std::move(yesAction), d.noAction = std::move(noAction);
+    d.yesAction = std::move(yesAction);
+    d.noAction = std::move(noAction);
   });
 }
 
@@ -45,10 +51,14 @@ MobileDialogNeutral& MobileDialogNeutral::Create(std::string title, std::string 
                                                  DialogAction acceptAction, DialogAction neutralAction,
                                                  DialogAction declineAction) {
   return Make<MobileDialogNeutral>([&](MobileDialogNeutral& d) {
-    d.title = std::move(title), d.message = std::move(message);
-    d.accept = std::move(accept), d.neutral = std::move(neutral), d.decline = std::move(decline);
+    d.title = std::move(title);
+    d.message = std::move(message);
+    d.accept = std::move(accept);
+    d.neutral = std::move(neutral);
+    d.decline = std::move(decline);
     d.touchOutSide = touchOutSide;
-    d.acceptAction = std::move(acceptAction), d.neutralAction = std::move(neutralAction);
+    d.acceptAction = std::move(acceptAction);
+    d.neutralAction = std::move(neutralAction);
     d.declineAction = std::move(declineAction);
   });
 }
