@@ -146,4 +146,13 @@ Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 SafeNormalize(Vec3 v);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 planeNormal);
 
+// A half-line: an origin and a unit direction (cameras make them, physics casts them).
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction{axis::forward};
+  Ray() = default;
+  Ray(Vec3 from, Vec3 towards) : origin(from), direction(SafeNormalize(towards)) {}
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 }  // namespace engine
