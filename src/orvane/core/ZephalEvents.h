@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/AuthoredEvent.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/scene/Transform.h"
 
 namespace Orvane {
@@ -14,6 +15,7 @@ using ColorZephalEvent = engine::AuthoredEvent<engine::Color>;
 using FloatZephalEvent = engine::AuthoredEvent<float>;
 using GameObjectZephalEvent = engine::AuthoredEvent<engine::Node*>;
 using IntZephalEvent = engine::AuthoredEvent<int>;
+using RaycastHitZephalEvent = engine::AuthoredEvent<engine::RaycastHit>;
 using StringZephalEvent = engine::AuthoredEvent<std::string>;
 using TransformZephalEvent = engine::AuthoredEvent<engine::Transform*>;
 using Vector2IntZephalEvent = engine::AuthoredEvent<engine::Vec2i>;
