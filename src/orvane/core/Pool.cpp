@@ -22,6 +22,22 @@ Lookup& InstanceLookup() {
   return lookup;
 }
 
+// An inactive copy of the template that survives scene changes, with a marker.
+// It is made under an inactive holder, so that its components never start: a
+// part that returns its object after a time would otherwise return, and so
+// destroy, the pool's prototype.
+Poolable& MakePrototype(const engine::Node& prefab) {
+  engine::World& world = engine::World::Current();
+  engine::Node& holder = engine::Node::Create("Pool holder");
+  holder.SetActive(false);
+  engine::Node& copy = world.Instantiate(prefab, &holder.GetTransform());
+  copy.SetActive(false);
+  copy.SetParent(nullptr, false);
+  world.DestroyImmediate(holder);
+  world.DontDestroyOnLoad(copy);
+  return copy.AddComponent<Poolable>();
+}
+
 }  // namespace
 
 Pool::Pool(const engine::Node& prefab, bool persistent)
@@ -32,11 +48,7 @@ Pool::Pool(const engine::Node& prefab, bool persistent)
       scale_(prefab.GetTransform().LocalScale()),
       persistent_(persistent) {
   if (!prototype_) {
-    engine::World& world = engine::World::Current();
-    engine::Node& copy = world.Instantiate(prefab);
-    prototype_ = &copy.AddComponent<Poolable>();
-    world.DontDestroyOnLoad(copy);
-    copy.SetActive(false);
+    prototype_ = &MakePrototype(prefab);
     prototypeIsNotSource_ = true;
   }
   insidePoolableInstances_.reserve(INITIAL_SIZE);

@@ -19,4 +19,14 @@ void ReturnPoolByTime::Destroyed() {
   if (delayHandle_) delayHandle_->Cancel();
 }
 
+void ParticleReturnPool::Enabled() {
+  if (!particle_) particle_ = GetComponent<engine::ParticleSystem>();
+  particle_->Play();
+  handle_ = App::Delay(particle_->Lifetime(), [this] { PoolHelper::Return(GetNode()); });
+}
+
+void ParticleReturnPool::Destroyed() {
+  if (handle_ && !handle_->IsCompleted()) handle_->Cancel();
+}
+
 }  // namespace Orvane

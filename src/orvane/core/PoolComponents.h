@@ -1,9 +1,11 @@
 #pragma once
 // Components around the pools: one fills pools from an authored list when it is
-// created, one returns its own object to its pool after a time.
+// created; two return their own object to its pool after a time, one of them once
+// its particles have played.
 
 #include <vector>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "orvane/core/DelayHandle.h"
 
@@ -39,6 +41,20 @@ class ReturnPoolByTime final : public engine::Component {
   DelayHandlePtr delayHandle_;
 
   ENGINE_CLASS(ReturnPoolByTime, engine::Component, (time), (), ())
+};
+
+// Plays the object's particles when enabled and returns the object once they
+// have lived their life (the engine's particle systems have no other duration).
+class ParticleReturnPool final : public engine::Component {
+ protected:
+  void Enabled() override;
+  void Destroyed() override;
+
+ private:
+  engine::Ref<engine::ParticleSystem> particle_;
+  DelayHandlePtr handle_;
+
+  ENGINE_CLASS_NOFIELDS(ParticleReturnPool, engine::Component)
 };
 
 }  // namespace Orvane

@@ -69,6 +69,8 @@ TEST_F(PoolTest, ATemplateWithoutAMarkerIsCopiedOnceIntoAnInactivePersistentProt
   engine::Node& prototype = *roots.back();
   EXPECT_FALSE(prototype.ActiveSelf());
   EXPECT_NE(prototype.GetComponent<Poolable>(), nullptr);
+  EXPECT_EQ(prototype.GetComponent<Crate>()->requests, 0);
+  EXPECT_EQ(prototype.GetTransform().LocalScale(), engine::Vec3(2)) << "a copy of the template as it is";
 }
 
 TEST_F(PoolTest, ACopyIsToldOnRequestAndReturnAndComesBackResetToTheTemplate) {
@@ -148,6 +150,21 @@ TEST_F(PoolTest, AnInstallerFillsPoolsAndATimedCopyReturnsItself) {
   EXPECT_TRUE(copy.ActiveSelf());
   Frames(1);
   EXPECT_FALSE(copy.ActiveSelf()) << "returned by its own timer";
+}
+
+TEST_F(PoolTest, AParticleCopyPlaysAndReturnsOnceItsParticlesHaveLived) {
+  engine::Node& sparks = world.CreateTemplate("Sparks");
+  sparks.AddComponent<engine::ParticleSystem>().SetLifetime(0.25f);
+  sparks.AddComponent<ParticleReturnPool>();
+  PoolHelper::Populate(sparks, 1);
+  engine::Node& copy = PoolHelper::Request(sparks);
+  EXPECT_TRUE(copy.GetComponent<engine::ParticleSystem>()->IsPlaying());
+  Frames(2);
+  EXPECT_TRUE(copy.ActiveSelf());
+  Frames(1);
+  EXPECT_FALSE(copy.ActiveSelf());
+  PoolHelper::Request(sparks);
+  EXPECT_NO_THROW(PoolHelper::Request(sparks)) << "the prototype never played, so it never returned itself";
 }
 
 TEST_F(PoolTest, AScriptablePoolTellsOnlyCopiesThatRestedAndClearsOnlyItsOwnEntry) {
