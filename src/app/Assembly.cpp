@@ -21,6 +21,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Ui.h"
+#include "orvane/core/Startup.h"
 #include "services/ServiceSettings.h"
 #include "services/local/StandIns.h"
 #include "services/local/screens/StandInScreens.h"
@@ -43,6 +44,7 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::ui::Install(world);
   // World canvases (shelf tags, signs) are drawn with each camera's own view.
   engine::CanvasSystem::Get().SetViewProjection([](const engine::Camera& camera) { return camera.ViewProjection(); });
+  Orvane::Startup(world);
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);
