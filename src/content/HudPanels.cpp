@@ -32,7 +32,7 @@ constexpr float kMargin = theme::kSpace6;
 constexpr Vec2 kButtonSize{340, theme::kTouch};
 constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
 constexpr float kBannerHeight = 104;
-constexpr Vec2 kKeypadKey{150, 112};
+constexpr Vec2 kKeypadKey{150, 104};
 constexpr float kRowHeight = 112;
 
 // The template the HUD copies for each registered button: a pill with a label and a tip.
@@ -103,18 +103,25 @@ engine::Selector& GraphicsSelector(RectTransform& row) {
 }
 
 engine::Slider& SensitivitySlider(RectTransform& row) {
-  RectTransform& track = kit::Place("slider", row, {1, 0.5f}, {360, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
-  RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {320, 16});
+  constexpr float kGroove = 300, kHandle = 72, kTrackHeight = 88;
+  RectTransform& track =
+      kit::Place("slider", row, {1, 0.5f}, {kGroove + kHandle, kTrackHeight}, {-theme::kSpace4, 0}, {1, 0.5f});
+  RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {kGroove, 16});
   kit::Rounded(groove, theme::kLine, 8);
-  RectTransform& area = kit::Stretch("handle area", track, 0);
-  area.SetOffsetMin({40, 0});
-  area.SetOffsetMax({-40, 0});
-  RectTransform& handle = kit::Place("handle", area, {0, 0.5f}, {72, 72});
-  kit::Rounded(handle, theme::kTeal, 36).SetRaycastTarget(false);
+  RectTransform& fill = kit::Stretch("fill", groove);
+  kit::Rounded(fill, theme::kTealLight, 8).SetRaycastTarget(false);
+  RectTransform& area = kit::Stretch("handle area", track);
+  area.SetOffsetMin({kHandle / 2, 0});
+  area.SetOffsetMax({-kHandle / 2, 0});
+  // The slider hangs the handle from the whole height of its area: the size is what it adds to it.
+  RectTransform& handle = kit::Place("handle", area, {0, 0.5f}, {kHandle, kHandle - kTrackHeight});
+  kit::Rounded(handle, theme::kTeal, kHandle / 2).SetRaycastTarget(false);
   auto& slider = track.GetNode().AddComponent<engine::Slider>();
   slider.SetHandleRect(handle);
+  slider.SetFillRect(fill);
   return slider;
 }
+
 }  // namespace
 
 void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
@@ -159,7 +166,7 @@ void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
 }
 
 void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
-  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 860};
+  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
   RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
   RectTransform& title =
       kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
@@ -203,7 +210,7 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   RectTransform& backdrop = kit::Stretch("settings backdrop", consistent);
   kit::Fill(backdrop, theme::kBackdrop);
   backdrop.GetNode().SetActive(false);
-  Vec2 size{880, 860};
+  Vec2 size{880, 780};
   RectTransform& shown = kit::Place("settings shown", consistent, {0.5f, 0.5f}, {10, 10});
   RectTransform& hidden = kit::Place("settings hidden", consistent, {1, 1}, {10, 10}, {-kMargin - 48, -kMargin - 48});
   RectTransform& panel = kit::Card("settings", consistent, {0.5f, 0.5f}, size, theme::kCard);
@@ -211,13 +218,13 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   panel.GetNode().AddComponent<game::LinkedActivation>(
       [&](game::LinkedActivation& link) { link.linkedObject = backdrop.GetNode(); });
 
-  RectTransform& title = kit::Place("title", panel, {0.5f, 1}, {520, 96}, {0, -theme::kSpace4 - 48});
+  RectTransform& title = kit::Place("title", panel, {0.5f, 1}, {520, 96}, {0, -theme::kSpace4 - 40});
   LocalLabel(title, "Settings", "title", theme::kTitle, theme::kCharcoal).SetFontStyle(engine::FontStyle::Bold);
   engine::Button& titleTap = kit::MakeButton(title, *title.GetNode().FindChild("label")->GetComponent<engine::Text>());
   title.GetNode().FindChild("label")->GetComponent<engine::Text>()->SetRaycastTarget(true);
 
   RectTransform& column =
-      kit::Place("rows", panel, {0.5f, 1}, {760, 4 * kRowHeight + 3 * theme::kSpace2}, {0, -160}, {0.5f, 1});
+      kit::Place("rows", panel, {0.5f, 1}, {760, 4 * kRowHeight + 3 * theme::kSpace2}, {0, -144}, {0.5f, 1});
   auto& rows = column.GetNode().AddComponent<engine::VerticalLayout>();
   rows.SetSpacing(theme::kSpace2);
   rows.SetChildForceExpand(engine::RectAxis::Vertical, false);
@@ -227,11 +234,20 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   engine::Slider& look = SensitivitySlider(SettingRow(column, theme::kIconLook, "sensitivity"));
   look.SetRange(0.1f, 2);
 
-  engine::Button& developer = kit::PillButton("developer", panel, {0.5f, 0}, {360, theme::kTouch}, "", theme::kPaper,
-                                              theme::kCharcoal, {-200, theme::kSpace6 + theme::kTouch / 2});
+  // The developer button (hidden until unlocked) and the close button share the bottom row, centred.
+  RectTransform& buttons =
+      kit::Place("buttons", panel, {0.5f, 0}, {760, theme::kTouch}, {0, theme::kSpace6 + theme::kTouch / 2});
+  auto& row = buttons.GetNode().AddComponent<engine::HorizontalLayout>();
+  row.SetSpacing(theme::kSpace4);
+  row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row.SetChildForceExpand(engine::RectAxis::Horizontal, false);
+  row.SetChildControlsSize(engine::RectAxis::Horizontal, false);
+  row.SetChildControlsSize(engine::RectAxis::Vertical, false);
+  engine::Button& developer =
+      kit::PillButton("developer", buttons, {0.5f, 0.5f}, {360, theme::kTouch}, "", theme::kPaper, theme::kCharcoal);
   Localize(developer, "Settings", "developer");
-  engine::Button& close = kit::PillButton("close", panel, {0.5f, 0}, {360, theme::kTouch}, "", theme::kTeal,
-                                          theme::kWhite, {200, theme::kSpace6 + theme::kTouch / 2});
+  engine::Button& close =
+      kit::PillButton("close", buttons, {0.5f, 0.5f}, {360, theme::kTouch}, "", theme::kTeal, theme::kWhite);
   Localize(close, "Settings", "close");
 
   auto& settings = panel.GetNode().AddComponent<game::SettingManager>([&](game::SettingManager& s) {

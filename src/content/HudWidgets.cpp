@@ -10,6 +10,9 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/hud/DynamicButton.h"
+#include "game/hud/InfoBar.h"
+#include "game/hud/InfoBox.h"
+#include "game/hud/LocalizedText.h"
 #include "game/hud/UIManager.h"
 #include "game/player/InputManager.h"
 
@@ -83,6 +86,33 @@ RectTransform& Delta(RectTransform& bar, const std::string& name, float x) {
   pill.GetNode().SetActive(false);
   return pill;
 }
+// The popup of a pointed box: a dark card right of the crosshair, its values in cyan.
+void BuildInfoPopup(RectTransform& overlay, game::UIManager& ui) {
+  RectTransform& card = kit::Card("info popup", overlay, {0.5f, 0.5f}, {600, 200}, theme::kPlate, {420, 60});
+  RectTransform& iconRect = kit::Place("icon", card, {0, 0.5f}, Vec2(game::InfoBox::kIconSide),
+                                       {theme::kSpace4 + game::InfoBox::kIconSide / 2, 0});
+  engine::Image& icon = iconRect.GetNode().AddComponent<engine::Image>();
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
+  RectTransform& lines = kit::Place("lines", card, {0, 0.5f}, {600 - 190, 170}, {170, 0}, {0, 0.5f});
+  auto& column = lines.GetNode().AddComponent<engine::VerticalLayout>();
+  column.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+  engine::Ref<game::LocalizedText> texts[3];
+  const char* keys[] = {"infoName", "infoCount", "infoBox"};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform& line = kit::Place(keys[i], lines, {0, 1}, {400, 56});
+    engine::Text& text = LocalLabel(line, "Hud", keys[i], theme::kText, theme::kWhite, engine::TextAnchor::MiddleLeft);
+    text.SetBestFit(true, theme::kTextSmall, theme::kText);
+    texts[i] = text.GetComponent<game::LocalizedText>();
+  }
+  ui.infoBox = card.GetNode().AddComponent<game::InfoBox>([&](game::InfoBox& box) {
+    box.itemName = texts[0];
+    box.count = texts[1];
+    box.boxSize = texts[2];
+    box.icon = icon;
+  });
+  card.GetNode().SetActive(false);
+}
 }  // namespace
 
 engine::Node& BuildLookPanel(RectTransform& root, game::InputManager& input) {
@@ -117,16 +147,18 @@ void BuildCurrencyBar(RectTransform& overlay, game::UIManager& ui) {
                                  {kMargin + width / 2, -kMargin - kBarHeight / 2});
   bar.SetPivot({0, 1});
   bar.SetAnchoredPosition({kMargin, -kMargin});
-  Balance(bar, "cash", 0, theme::kIconCash, theme::kTeal);
-  Balance(bar, "energy", kBarChipWidth, theme::kIconEnergy, theme::kCoral);
-  Delta(bar, "cash delta", 0);
-  Delta(bar, "energy delta", kBarChipWidth);
+  engine::Text& cash = Balance(bar, "cash", 0, theme::kIconCash, theme::kTeal);
+  engine::Text& energy = Balance(bar, "energy", kBarChipWidth, theme::kIconEnergy, theme::kCoral);
+  cash.SetText("0.00");
+  RectTransform& cashDelta = Delta(bar, "cash delta", 0);
+  RectTransform& energyDelta = Delta(bar, "energy delta", kBarChipWidth);
   RectTransform& level =
       kit::Place("level", bar, {1, 0.5f}, {kLevelWidth - theme::kSpace3, kBarHeight - theme::kSpace3},
                  {-theme::kSpace3 / 2, 0}, {1, 0.5f});
   RectTransform& title = kit::Place("title", level, {0, 1}, {kLevelWidth - theme::kSpace4, 52}, {0, 0}, {0, 1});
-  LocalLabel(title, "Hud", "level", theme::kText, theme::kCharcoal, engine::TextAnchor::MiddleLeft)
-      .SetFontStyle(engine::FontStyle::Bold);
+  engine::Text& levelText =
+      LocalLabel(title, "Hud", "level", theme::kText, theme::kCharcoal, engine::TextAnchor::MiddleLeft);
+  levelText.SetFontStyle(engine::FontStyle::Bold);
   RectTransform& track =
       kit::Place("exp track", level, {0, 0}, {kLevelWidth - theme::kSpace6, 18}, {0, theme::kSpace2}, {0, 0});
   kit::Rounded(track, theme::kLine, 9);
@@ -136,9 +168,20 @@ void BuildCurrencyBar(RectTransform& overlay, game::UIManager& ui) {
   expFill.SetFillMethod(engine::FillMethod::Horizontal);
   expFill.SetFillAmount(0);
   RectTransform& gain = kit::Place("exp gain", level, {1, 1}, {110, 52}, {0, 0}, {1, 1});
-  kit::Label(gain, "", theme::kText, theme::kTeal, engine::TextAnchor::MiddleRight)
-      .SetFontStyle(engine::FontStyle::Bold);
-  (void)ui;
+  engine::Text& gainText = kit::Label(gain, "", theme::kText, theme::kTeal, engine::TextAnchor::MiddleRight);
+  gainText.SetFontStyle(engine::FontStyle::Bold);
+  gainText.SetColor(theme::kTeal.WithAlpha(0));
+  ui.infoBar = bar.GetNode().AddComponent<game::InfoBar>([&](game::InfoBar& b) {
+    b.cash = cash;
+    b.energy = energy;
+    b.addBarCash = cashDelta.GetNode();
+    b.addBarEnergy = energyDelta.GetNode();
+    b.addBarCashValue = cashDelta.GetNode().FindChild("label")->GetComponent<engine::Text>();
+    b.addBarEnergyValue = energyDelta.GetNode().FindChild("label")->GetComponent<engine::Text>();
+    b.expAdd = gainText;
+    b.expFill = expFill;
+    b.storeLevel = levelText.GetComponent<game::LocalizedText>();
+  });
 }
 
 void BuildPrompts(RectTransform& overlay, game::UIManager& ui) {
@@ -164,6 +207,8 @@ void BuildPrompts(RectTransform& overlay, game::UIManager& ui) {
   PromptPlate(box, theme::kIconBox);
   box.GetNode().SetActive(false);
   ui.boxItemIndicator = box.GetNode();
+
+  BuildInfoPopup(overlay, ui);
 
   float centre = kMargin + kKeyDiameter / 2;
   RectTransform& key = kit::Card("interaction key", overlay, {1, 0}, Vec2(kKeyDiameter), theme::kTeal,

@@ -15,7 +15,7 @@ engine::RectTransform& Place(const std::string& name, engine::Transform& parent,
       static_cast<engine::RectTransform&>(engine::Node::Create<engine::RectTransform>(name, &parent).GetTransform());
   rect.SetAnchorMin(anchor);
   rect.SetAnchorMax(anchor);
-  rect.SetPivot(pivot.x < 0 ? anchor : pivot);
+  rect.SetPivot(pivot.x < 0 ? engine::Vec2(0.5f) : pivot);
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(offset);
   return rect;

@@ -12,7 +12,7 @@
 namespace content::kit {
 
 // A rectangle under `parent` hung from the point `anchor` (fractions of the parent) by its own
-// point `pivot` (the anchor when not given), moved by `offset`.
+// point `pivot` (its centre when not given), moved by `offset`.
 engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                              engine::Vec2 offset = {}, engine::Vec2 pivot = engine::Vec2(-1));
 // A rectangle over the whole of its parent, `inset` in from each edge.
