@@ -22,7 +22,9 @@ class HudTest : public testing::GameTest {
  protected:
   UIManager& hud() const { return UIManager::Instance(); }
   LocalizationStringManager& messages() const { return LocalizationStringManager::Get(); }
-  static std::string LabelOf(engine::Node& plate) { return plate.GetComponentInChildren<engine::Text>(true)->GetText(); }
+  static std::string LabelOf(engine::Node& plate) {
+    return plate.GetComponentInChildren<engine::Text>(true)->GetText();
+  }
   engine::Ref<InteractionButton> Register(engine::Callback<> callback, int slot, const std::string& tip = {}) {
     return hud().RegisterInteraction(messages().throwString, std::move(callback), tip, slot);
   }
@@ -52,14 +54,14 @@ TEST_F(HudTest, TheNumberKeysPressTheButtonsOfTheirSlotAndAreSafeWhenAPressChang
   int first = 0, second = 0, free = 0;
   engine::Ref<InteractionButton> next;
   // Pressing the first removes it and puts another at the same slot: one key press is one press.
-  engine::Ref<InteractionButton> button = Register(engine::Callback<>::Function(nullptr, [&] {
-                                                     ++first;
-                                                     hud().UnregisterInteraction(button);
-                                                     next = Register(engine::Callback<>::Function(
-                                                                         nullptr, [&] { ++second; }),
-                                                                     0);
-                                                   }),
-                                                   0);
+  engine::Ref<InteractionButton> button = Register(
+      engine::Callback<>::Function(nullptr,
+                                   [&] {
+                                     ++first;
+                                     hud().UnregisterInteraction(button);
+                                     next = Register(engine::Callback<>::Function(nullptr, [&] { ++second; }), 0);
+                                   }),
+      0);
   Register(engine::Callback<>::Function(nullptr, [&] { ++free; }), -1);
   Frames(2);
   Press(engine::Key::Alpha1);
@@ -88,10 +90,11 @@ TEST_F(HudTest, AButtonsTipClosesTheGateAndPressingOrDestroyingItRestoresIt) {
   SaveManager& save = *SceneReferences::Get().saveManager;
   int presses = 0;
   bool gateWhenPressed = false;
-  engine::Ref<InteractionButton> button = Register(engine::Callback<>::Function(nullptr, [&] {
-                                                     ++presses;
-                                                     gateWhenPressed = gate().disableInput;
-                                                   }),
+  engine::Ref<InteractionButton> button = Register(engine::Callback<>::Function(nullptr,
+                                                                                [&] {
+                                                                                  ++presses;
+                                                                                  gateWhenPressed = gate().disableInput;
+                                                                                }),
                                                    -1, "Place");
   EXPECT_FALSE(gate().disableInput) << "the tip waits 0.3 s";
   Seconds(0.4f);
