@@ -1,7 +1,6 @@
 #include "content/ShopScene.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -58,11 +57,6 @@ void BuildLight() {
 void BuildShop() {
   BuildRoom();
   BuildLight();
-  Node& eye = Node::Create("view");
-  eye.SetTag("MainCamera");
-  eye.GetTransform().SetPosition({0, 1.6f, 1});
-  eye.GetTransform().SetEulerAngles({10, 0, 0});
-  eye.AddComponent<Camera>();
 }
 
 }  // namespace content
