@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/ShopLayout.h"
 #include "engine/animation/Animated.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Tween.h"
@@ -34,7 +35,7 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::tween::Install(world);
   engine::animation::Install(world);
   engine::physics::Install(world);
-  engine::navigation::Install(world);
+  engine::navigation::Install(world, content::shop::NavigationSettings());
   engine::storage::Install(world);
   engine::net::Install(world);
   engine::AudioDevice::Options audio;
