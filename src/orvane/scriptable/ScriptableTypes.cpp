@@ -1,11 +1,13 @@
 #include "orvane/scriptable/ScriptableTypes.h"
 
+#include "orvane/scriptable/ScriptableConstant.h"
 #include "orvane/scriptable/Variables.h"
 
 namespace Orvane::Scriptable {
 
 void RegisterTypes() {
   RegisterVariables();
+  RegisterConstants();
 }
 
 }  // namespace Orvane::Scriptable
