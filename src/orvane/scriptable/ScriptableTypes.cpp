@@ -1,5 +1,6 @@
 #include "orvane/scriptable/ScriptableTypes.h"
 
+#include "orvane/scriptable/Events.h"
 #include "orvane/scriptable/ScriptableConstant.h"
 #include "orvane/scriptable/Variables.h"
 
@@ -8,6 +9,7 @@ namespace Orvane::Scriptable {
 void RegisterTypes() {
   RegisterVariables();
   RegisterConstants();
+  RegisterEvents();
 }
 
 }  // namespace Orvane::Scriptable

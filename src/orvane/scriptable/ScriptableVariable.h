@@ -3,12 +3,12 @@
 // change event, a reset rule over scene loads, and optional saving under a key
 // in the framework's data file (by the persisted types of Variables.h).
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "orvane/scriptable/Interfaces.h"
+#include "orvane/scriptable/ListenerList.h"
 #include "orvane/scriptable/ScriptableBase.h"
 #include "orvane/scriptable/Values.h"
 
@@ -47,7 +47,7 @@ class ScriptableVariable : public ScriptableBase,
   void Load() override;
   bool Saved() const override { return saved; }
   ResetType ResetOn() const override { return resetOn; }
-  std::vector<engine::Ref<engine::Object>> GetAllObjects() const override { return listenersObjects; }
+  std::vector<engine::Ref<engine::Object>> GetAllObjects() const override { return listenersObjects.List(); }
   const std::string& Guid() const override { return guid; }
   void SetGuid(std::string key) override { guid = std::move(key); }
   ECreationMode GuidCreateMode() const override { return guidCreateMode; }
@@ -77,7 +77,7 @@ class ScriptableVariable : public ScriptableBase,
 
  private:
   T previousValue{};
-  std::vector<engine::Ref<engine::Object>> listenersObjects;
+  SubscriberObjects listenersObjects;
   engine::Event<T> onValueChanged;
 
   ENGINE_CLASS(ScriptableVariable, ScriptableBase, (),
@@ -103,16 +103,14 @@ template <class T>
 void ScriptableVariable<T>::AddOnValueChanged(ChangeCallback callback) {
   if (!callback) throw engine::NullReferenceError("OnValueChanged: the callback is null");
   onValueChanged.Add(callback);
-  engine::Ref<engine::Object> target = engine::Ref<engine::Object>::FromId(callback.Target());
-  if (target && std::find(listenersObjects.begin(), listenersObjects.end(), target) == listenersObjects.end())
-    listenersObjects.push_back(target);
+  listenersObjects.Add(callback.Target());
 }
 
 template <class T>
 void ScriptableVariable<T>::RemoveOnValueChanged(const ChangeCallback& callback) {
   if (!callback) throw engine::NullReferenceError("OnValueChanged: the callback is null");
   onValueChanged.Remove(callback);
-  std::erase(listenersObjects, engine::Ref<engine::Object>::FromId(callback.Target()));
+  listenersObjects.Remove(callback.Target());
 }
 
 template <class T>
@@ -126,7 +124,7 @@ void ScriptableVariable<T>::Enable() {
   value = InitialValue();
   previousValue = InitialValue();
   if (saved) Load();
-  listenersObjects.clear();
+  listenersObjects.Clear();
   if (FollowsSceneLoads(resetOn)) FollowSceneLoads(true);
 }
 
@@ -141,7 +139,7 @@ void ScriptableVariable<T>::OnSceneLoaded(engine::Scene*, engine::LoadMode mode)
 
 template <class T>
 void ScriptableVariable<T>::Reset() {
-  listenersObjects.clear();
+  listenersObjects.Clear();
   SetValue(T{});
   initialValue = T{};
   previousValue = T{};

@@ -34,4 +34,11 @@ std::string ValueText(const engine::Ref<engine::Transform>& value) {
   return transform ? transform->GetNode().Name() : std::string();
 }
 
+std::string ObjectName(const engine::Object* object) {
+  if (auto* node = dynamic_cast<const engine::Node*>(object)) return node->Name();
+  if (auto* component = dynamic_cast<const engine::Component*>(object)) return component->GetNode().Name();
+  if (auto* asset = dynamic_cast<const engine::Asset*>(object)) return asset->Name();
+  return "Missing";
+}
+
 }  // namespace Orvane::Scriptable

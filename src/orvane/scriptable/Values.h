@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Asset.h"
 #include "engine/scene/Node.h"
 
 namespace Orvane::Scriptable {
@@ -51,5 +52,20 @@ std::string ValueText(const engine::Color& value);
 // The object's name; nothing for an absent one.
 std::string ValueText(const engine::Ref<engine::Node>& value);
 std::string ValueText(const engine::Ref<engine::Transform>& value);
+
+// The name of a node, of a component's node, or of an asset; "Missing" for none.
+std::string ObjectName(const engine::Object* object);
+
+// How a value that a channel carries reaches an authored response: references as the object itself.
+template <class T>
+const T& ResponseArg(const T& value) {
+  return value;
+}
+template <class T>
+T* ResponseArg(const engine::Ref<T>& value) {
+  return value.TryGet();
+}
+template <class T>
+using ResponseArgType = std::remove_cvref_t<decltype(ResponseArg(std::declval<const T&>()))>;
 
 }  // namespace Orvane::Scriptable
