@@ -1,6 +1,7 @@
 #include "orvane/scriptable/ScriptableTypes.h"
 
 #include "orvane/scriptable/Events.h"
+#include "orvane/scriptable/Lists.h"
 #include "orvane/scriptable/ScriptableConstant.h"
 #include "orvane/scriptable/Variables.h"
 
@@ -10,6 +11,7 @@ void RegisterTypes() {
   RegisterVariables();
   RegisterConstants();
   RegisterEvents();
+  RegisterLists();
 }
 
 }  // namespace Orvane::Scriptable
