@@ -1,8 +1,11 @@
 # Compiler flags shared by every target of the project.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
-  set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  # Paths relative to the source tree, so that a fresh clone elsewhere (as CI
+  # makes) hits the cache that an earlier build of another clone filled.
+  set(HEMLINE_CCACHE env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${HEMLINE_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${HEMLINE_CCACHE})
 endif()
 
 find_program(MOLD_PROGRAM mold)

@@ -80,7 +80,8 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine::Handle h, std::function<void(const RoutineEnd&)> onEnd) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine::Handle h,
+                                      std::function<void(const RoutineEnd&)> onEnd) {
   uint32_t index;
   if (!free_.empty()) {
     index = free_.back();

@@ -116,7 +116,8 @@ class [[nodiscard]] Routine {
 
 // Starts a routine owned by `owner` (null: owned by nobody, it runs to its end).
 RoutineHandle StartRoutine(Component* owner, Routine routine, std::function<void(const RoutineEnd&)> onEnd = {});
-inline RoutineHandle StartRoutine(Component& owner, Routine routine, std::function<void(const RoutineEnd&)> onEnd = {}) {
+inline RoutineHandle StartRoutine(Component& owner, Routine routine,
+                                  std::function<void(const RoutineEnd&)> onEnd = {}) {
   return StartRoutine(&owner, std::move(routine), std::move(onEnd));
 }
 void StopRoutine(RoutineHandle handle);

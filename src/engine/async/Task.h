@@ -102,7 +102,9 @@ class [[nodiscard]] Task {
   }
 
   bool await_ready() const { return IsCompleted(); }
-  void await_suspend(std::coroutine_handle<> h) const { state_->continuations.push_back([h] { h.resume(); }); }
+  void await_suspend(std::coroutine_handle<> h) const {
+    state_->continuations.push_back([h] { h.resume(); });
+  }
   decltype(auto) await_resume() const { return Result(); }
 
  private:

@@ -23,13 +23,13 @@ bool Tween::IsPlaying() const {
 }
 
 // Each setter changes the tween when the handle is still good, and returns it for chaining.
-#define ENGINE_TWEEN_SET(Signature, Body)      \
-  Tween& Tween::Signature {                    \
-    if (TweenManager* m = Manager())           \
-      if (Data* d = m->Find(*this)) {          \
-        Body;                                  \
-      }                                        \
-    return *this;                              \
+#define ENGINE_TWEEN_SET(Signature, Body) \
+  Tween& Tween::Signature {               \
+    if (TweenManager* m = Manager())      \
+      if (Data* d = m->Find(*this)) {     \
+        Body;                             \
+      }                                   \
+    return *this;                         \
   }
 
 ENGINE_TWEEN_SET(SetEase(Ease ease), d->ease = ease)
@@ -47,7 +47,8 @@ ENGINE_TWEEN_SET(OnKill(std::function<void()> callback), d->onKill = std::move(c
 ENGINE_TWEEN_SET(Append(Tween tween), m->AddToSequence(*d, tween, d->appendAt))
 ENGINE_TWEEN_SET(Join(Tween tween), m->AddToSequence(*d, tween, d->lastStart))
 ENGINE_TWEEN_SET(Insert(float at, Tween tween), m->AddToSequence(*d, tween, at))
-ENGINE_TWEEN_SET(AppendInterval(float seconds), d->appendAt += seconds; d->duration = std::max(d->duration, d->appendAt))
+ENGINE_TWEEN_SET(AppendInterval(float seconds), d->appendAt += seconds;
+                 d->duration = std::max(d->duration, d->appendAt))
 ENGINE_TWEEN_SET(PrependInterval(float seconds), for (auto& c : d->children) c.start += seconds;
                  for (auto& c : d->cues) c.at += seconds; d->appendAt += seconds; d->duration += seconds)
 ENGINE_TWEEN_SET(AppendCallback(std::function<void()> callback), d->cues.push_back({d->appendAt, std::move(callback)}))
@@ -100,29 +101,34 @@ Tween To(const Object* target, Getter get, Setter set, Vec4 end, float duration)
 }
 
 Tween To(const Object* target, std::function<float()> get, std::function<void(float)> set, float end, float duration) {
-  return To(target, [get = std::move(get)] { return Vec4(get(), 0, 0, 0); },
-            [set = std::move(set)](const Vec4& v) { set(v.x); }, Vec4(end, 0, 0, 0), duration);
+  return To(
+      target, [get = std::move(get)] { return Vec4(get(), 0, 0, 0); },
+      [set = std::move(set)](const Vec4& v) { set(v.x); }, Vec4(end, 0, 0, 0), duration);
 }
 
 Tween ToVec2(const Object* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
-  return To(target, [get = std::move(get)] { return Vec4(get(), 0, 0); },
-            [set = std::move(set)](const Vec4& v) { set(Vec2(v)); }, Vec4(end, 0, 0), duration);
+  return To(
+      target, [get = std::move(get)] { return Vec4(get(), 0, 0); },
+      [set = std::move(set)](const Vec4& v) { set(Vec2(v)); }, Vec4(end, 0, 0), duration);
 }
 
 Tween ToVec3(const Object* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
-  return To(target, [get = std::move(get)] { return Vec4(get(), 0); },
-            [set = std::move(set)](const Vec4& v) { set(Vec3(v)); }, Vec4(end, 0), duration);
+  return To(
+      target, [get = std::move(get)] { return Vec4(get(), 0); },
+      [set = std::move(set)](const Vec4& v) { set(Vec3(v)); }, Vec4(end, 0), duration);
 }
 
 Tween ToColor(const Object* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
               float duration) {
-  return To(target, [get = std::move(get)] { return get().ToVec4(); },
-            [set = std::move(set)](const Vec4& v) { set(Color(v.x, v.y, v.z, v.w)); }, end.ToVec4(), duration);
+  return To(
+      target, [get = std::move(get)] { return get().ToVec4(); },
+      [set = std::move(set)](const Vec4& v) { set(Color(v.x, v.y, v.z, v.w)); }, end.ToVec4(), duration);
 }
 
 Tween Float(float from, float to, float duration, std::function<void(float)> apply) {
-  return To(nullptr, [from] { return Vec4(from, 0, 0, 0); },
-            [apply = std::move(apply)](const Vec4& v) { apply(v.x); }, Vec4(to, 0, 0, 0), duration);
+  return To(
+      nullptr, [from] { return Vec4(from, 0, 0, 0); }, [apply = std::move(apply)](const Vec4& v) { apply(v.x); },
+      Vec4(to, 0, 0, 0), duration);
 }
 
 Tween Sequence(const Object* target) { return Tweens().New(TweenManager::Kind::Sequence, target, 0); }

@@ -42,7 +42,7 @@ struct JsonAccess {
     auto newline = [&](int d) {
       if (indent < 0) return;
       out += '\n';
-      out.append(static_cast<size_t>(indent * d), ' ');
+      out.append(static_cast<size_t>(indent) * static_cast<size_t>(d), ' ');
     };
     switch (j.GetKind()) {
       case Json::Kind::Null:
@@ -65,8 +65,8 @@ struct JsonAccess {
         break;
       }
       case Json::Kind::String:
-        out += nlohmann::ordered_json(std::get<std::string>(j.value_)).dump(-1, ' ', false,
-                                                                            nlohmann::json::error_handler_t::replace);
+        out += nlohmann::ordered_json(std::get<std::string>(j.value_))
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         break;
       case Json::Kind::Array: {
         const auto& items = std::get<std::vector<Json>>(j.value_);

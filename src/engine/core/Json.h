@@ -17,19 +17,27 @@ class Json {
   using Member = std::pair<std::string, Json>;
 
   Json() = default;
-  Json(std::nullptr_t) {}                           // NOLINT(google-explicit-constructor)
-  Json(bool b) : value_(b) {}                       // NOLINT(google-explicit-constructor)
-  Json(int i) : value_(static_cast<double>(i)) {}   // NOLINT(google-explicit-constructor)
-  Json(int64_t i) : value_(static_cast<double>(i)) {}  // NOLINT(google-explicit-constructor)
+  Json(std::nullptr_t) {}                               // NOLINT(google-explicit-constructor)
+  Json(bool b) : value_(b) {}                           // NOLINT(google-explicit-constructor)
+  Json(int i) : value_(static_cast<double>(i)) {}       // NOLINT(google-explicit-constructor)
+  Json(int64_t i) : value_(static_cast<double>(i)) {}   // NOLINT(google-explicit-constructor)
   Json(uint32_t i) : value_(static_cast<double>(i)) {}  // NOLINT(google-explicit-constructor)
-  Json(double d) : value_(d) {}                     // NOLINT(google-explicit-constructor)
+  Json(double d) : value_(d) {}                         // NOLINT(google-explicit-constructor)
   // A float prints in its own shortest form, not as the double it widens to.
   Json(float f) : value_(static_cast<double>(f)), single_(true) {}  // NOLINT(google-explicit-constructor)
-  Json(std::string s) : value_(std::move(s)) {}     // NOLINT(google-explicit-constructor)
-  Json(const char* s) : value_(std::string(s)) {}   // NOLINT(google-explicit-constructor)
-  Json(std::string_view s) : value_(std::string(s)) {}  // NOLINT(google-explicit-constructor)
-  static Json MakeArray() { Json j; j.value_ = std::vector<Json>{}; return j; }
-  static Json MakeObject() { Json j; j.value_ = std::vector<Member>{}; return j; }
+  Json(std::string s) : value_(std::move(s)) {}                     // NOLINT(google-explicit-constructor)
+  Json(const char* s) : value_(std::string(s)) {}                   // NOLINT(google-explicit-constructor)
+  Json(std::string_view s) : value_(std::string(s)) {}              // NOLINT(google-explicit-constructor)
+  static Json MakeArray() {
+    Json j;
+    j.value_ = std::vector<Json>{};
+    return j;
+  }
+  static Json MakeObject() {
+    Json j;
+    j.value_ = std::vector<Member>{};
+    return j;
+  }
 
   Kind GetKind() const { return static_cast<Kind>(value_.index()); }
   bool IsNull() const { return GetKind() == Kind::Null; }

@@ -9,13 +9,13 @@
 #ifndef GLM_ENABLE_EXPERIMENTAL
 #define GLM_ENABLE_EXPERIMENTAL
 #endif
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <numbers>
 
 namespace engine {
 
@@ -28,7 +28,7 @@ using Quat = glm::quat;
 using Mat3 = glm::mat3;
 using Mat4 = glm::mat4;
 
-inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 57.29578f;
 inline constexpr float kEpsilon = 1.17549435e-38f;
@@ -60,9 +60,15 @@ struct Color {
   Color Linear() const;
   friend constexpr bool operator==(const Color&, const Color&) = default;
   friend constexpr Color operator*(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-  friend constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-  friend constexpr Color operator+(const Color& x, const Color& y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-  friend constexpr Color operator-(const Color& x, const Color& y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
+  friend constexpr Color operator*(const Color& x, const Color& y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+  }
+  friend constexpr Color operator+(const Color& x, const Color& y) {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+  }
+  friend constexpr Color operator-(const Color& x, const Color& y) {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+  }
 };
 
 // An axis-aligned rectangle: position of its lower-left corner and its size.
@@ -73,7 +79,9 @@ struct Rect {
   Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   Vec2 Size() const { return {width, height}; }
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-  bool Overlaps(const Rect& o) const { return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y; }
+  bool Overlaps(const Rect& o) const {
+    return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -137,5 +145,14 @@ Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 SafeNormalize(Vec3 v);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 planeNormal);
+
+// A half-line: an origin and a unit direction (cameras make them, physics casts them).
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction{axis::forward};
+  Ray() = default;
+  Ray(Vec3 from, Vec3 towards) : origin(from), direction(SafeNormalize(towards)) {}
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
 
 }  // namespace engine

@@ -50,9 +50,9 @@ template <class T>
 class Ref {
  public:
   constexpr Ref() = default;
-  constexpr Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  constexpr Ref(std::nullptr_t) {}                                       // NOLINT(google-explicit-constructor)
   Ref(T* object) : id_(object ? AsObject(object)->Id() : ObjectId{}) {}  // NOLINT(google-explicit-constructor)
-  Ref(T& object) : id_(AsObject(&object)->Id()) {}                      // NOLINT(google-explicit-constructor)
+  Ref(T& object) : id_(AsObject(&object)->Id()) {}                       // NOLINT(google-explicit-constructor)
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : id_(other.Id()) {}  // NOLINT(google-explicit-constructor)
@@ -108,5 +108,7 @@ struct std::hash<engine::Ref<T>> {
 };
 template <>
 struct std::hash<engine::ObjectId> {
-  size_t operator()(engine::ObjectId id) const noexcept { return (static_cast<size_t>(id.generation) << 32) ^ id.index; }
+  size_t operator()(engine::ObjectId id) const noexcept {
+    return (static_cast<size_t>(id.generation) << 32) ^ id.index;
+  }
 };

@@ -35,7 +35,7 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
-  uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   return static_cast<int>(min + static_cast<int64_t>(NextU64() % span));
 }
 

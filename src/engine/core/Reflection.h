@@ -308,8 +308,7 @@ const TypeInfo& TypeOf() {
         field::ForEachMember<T>([&](const char*, auto p) { static_cast<T&>(dst).*p = static_cast<const T&>(src).*p; });
     };
     t.remap_ = [](Object& obj, const RefMap& map) {
-      if constexpr (field::Described<T>)
-        field::RemapMembers(static_cast<T&>(obj), map);
+      if constexpr (field::Described<T>) field::RemapMembers(static_cast<T&>(obj), map);
     };
     t.read_ = [](Object& obj, const Json& j, JsonContext& c) {
       if constexpr (field::Described<T> && EngineTypeJson(static_cast<const T*>(nullptr)))
@@ -347,9 +346,9 @@ const TypeInfo& TypeOf() {
 // Declares a reflected engine class: its name, its one engine base, and its
 // described members (public fields and methods, protected, private), once.
 #define ENGINE_CLASS(Class, Base, Public, Protected, Private)                              \
- public:                                                                                  \
-  using EngineBase = Base;                                                                \
-  static constexpr std::string_view kTypeName = #Class;                                   \
+ public:                                                                                   \
+  using EngineBase = Base;                                                                 \
+  static constexpr std::string_view kTypeName = #Class;                                    \
   const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Class>(); } \
   friend struct ::engine::TypeAccess;                                                      \
   BOOST_DESCRIBE_CLASS(Class, (Base), Public, Protected, Private)

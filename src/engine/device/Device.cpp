@@ -17,7 +17,7 @@ class PlainDevice final : public Device {
   }
   std::string DeviceId() override { return "00000000-0000-4000-8000-000000000000"; }
   int SystemMemoryMb() override { return SDL_GetSystemRAM(); }
-  std::string PackageId() override { return "com.hemline.game"; }
+  std::string PackageId() override { return device::kPackageId; }
   std::string Model() override { return "desktop"; }
   std::string OperatingSystem() override { return SDL_GetPlatform(); }
   void OpenUrl(std::string_view) override {}

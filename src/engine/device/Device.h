@@ -27,6 +27,9 @@ class Device {
 };
 
 namespace device {
+// The game's package name, as a phone's store knows it.
+inline constexpr const char* kPackageId = "com.hemline.game";
+
 void Install(std::unique_ptr<Device> device);
 // The installed device; a plain desktop one over a temporary folder when none was installed.
 Device& Get();

@@ -14,7 +14,7 @@ class Texture;
 struct UiVertex {
   Vec3 position;  // canvas units; z 0 for screen canvases
   Vec2 uv;
-  Color color;    // straight alpha, multiplied with the texture
+  Color color;  // straight alpha, multiplied with the texture
 };
 
 class UiBatch {

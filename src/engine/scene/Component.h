@@ -78,6 +78,7 @@ class Component : public Object {
   friend class Node;
   friend class World;
   friend class Transform;
+  friend class PhysicsWorld;  // delivers the contact calls
   friend struct TypeAccess;
 
   Node* node_ = nullptr;

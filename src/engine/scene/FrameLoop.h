@@ -23,8 +23,8 @@ struct LoopSystem {
 
 // Marker types of the engine's phases and systems, in the order of a frame.
 namespace loop {
-#define ENGINE_LOOP_MARKER(Name) \
-  struct Name {                  \
+#define ENGINE_LOOP_MARKER(Name)                \
+  struct Name {                                 \
     static constexpr const char* kName = #Name; \
   }
 // Phases.

@@ -25,9 +25,9 @@ void SetName(int layer, std::string name) {
   if (layer >= 0 && layer < kCount) names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
-int32_t Mask(std::initializer_list<std::string_view> list) {
+int32_t Mask(std::initializer_list<std::string_view> layerNames) {
   uint32_t mask = 0;
-  for (auto name : list)
+  for (auto name : layerNames)
     if (int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
   return static_cast<int32_t>(mask);
 }

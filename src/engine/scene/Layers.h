@@ -15,7 +15,7 @@ std::string_view LayerToName(int layer);
 // Content names its layers at start-up.
 void SetName(int layer, std::string name);
 // The mask of the named layers; unknown names add nothing.
-int32_t Mask(std::initializer_list<std::string_view> names);
+int32_t Mask(std::initializer_list<std::string_view> layerNames);
 inline constexpr int32_t kAll = -1;
 
 }  // namespace engine::layers

@@ -70,7 +70,8 @@ void Node::Activate() {
 void Node::Deactivate() {
   activeInHierarchy_ = false;
   ++activationEpoch_;
-  for (size_t i = 0; i < components_.size(); ++i)
+  // By index: a Disabled call may add components to this node.
+  for (size_t i = 0; i < components_.size(); ++i)  // NOLINT(modernize-loop-convert)
     if (components_[i]->live_) world_->ComponentDead(*components_[i]);
   std::vector<Node*> children = children_;
   for (Node* child : children) child->RefreshActivation();
@@ -105,7 +106,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     t.SetRotation(rotation);
     Vec3 parentScale = parent ? parent->transform_->LossyScale() : Vec3(1);
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    t.SetLocalScale({safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)});
+    t.SetLocalScale(
+        {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)});
   }
   RefreshActivation();
 }

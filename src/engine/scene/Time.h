@@ -7,9 +7,9 @@ struct Time {
   float deltaTime = 0;          // scaled seconds of this frame
   float unscaledDeltaTime = 0;  // real seconds of this frame
   float timeScale = 1;
-  double time = 0;              // scaled seconds since start-up
+  double time = 0;  // scaled seconds since start-up
   double unscaledTime = 0;
-  double fixedTime = 0;         // scaled time of the last physics step
+  double fixedTime = 0;  // scaled time of the last physics step
   float fixedDeltaTime = 0.02f;
   bool inPhysicsStep = false;
   long frameCount = 0;

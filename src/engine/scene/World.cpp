@@ -117,7 +117,8 @@ void World::RunSystem(LoopSystem& s) {
       log::Errorf("{} in the frame-loop system {}: {}", typeid(e).name(), s.name, e.what());
     }
   }
-  for (size_t i = 0; i < s.subSystems.size(); ++i) RunSystem(s.subSystems[i]);
+  // By index: a system may add systems to its own phase.
+  for (size_t i = 0; i < s.subSystems.size(); ++i) RunSystem(s.subSystems[i]);  // NOLINT(modernize-loop-convert)
 }
 
 void World::RunSystemWork(std::type_index type) {
@@ -174,7 +175,9 @@ Scene& World::NewScene(std::string name, int buildIndex) {
   return *scenes_.back();
 }
 
-void World::AddScene(std::string name, SceneBuilder builder) { builders_.emplace_back(std::move(name), std::move(builder)); }
+void World::AddScene(std::string name, SceneBuilder builder) {
+  builders_.emplace_back(std::move(name), std::move(builder));
+}
 
 void World::LoadScene(std::string_view name, LoadMode mode) {
   for (size_t i = 0; i < builders_.size(); ++i)
@@ -354,8 +357,7 @@ void World::DestroyImmediate(Node& node) {
   node.RefreshActivation();
   node.Walk([](Node& n) {
     for (auto& c : n.components_)
-      if (c->created_ && (c->GetType().Hooks() & kHookDestroyed))
-        Guard(*c, "Destroyed", [&] { c->Destroyed(); });
+      if (c->created_ && (c->GetType().Hooks() & kHookDestroyed)) Guard(*c, "Destroyed", [&] { c->Destroyed(); });
   });
   if (node.parent_) {
     auto& siblings = node.parent_->children_;

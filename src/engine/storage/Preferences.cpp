@@ -2,8 +2,33 @@
 
 #include <map>
 
+#include "engine/scene/World.h"
+
 namespace engine {
 namespace {
+
+// The world whose frame loop commits the preferences, while there is one.
+World* committingWorld = nullptr;
+
+class PreferenceCommits final : public WorldModule {
+ public:
+  explicit PreferenceCommits(World& world) : world_(world) {
+    world.SetSystem<loop::CommitPreferences>([] { prefs::Backend().Commit(); });
+    world.pauseChanged += Callback<bool>::Function(nullptr, [](bool paused) {
+      if (paused) prefs::Backend().CommitDurably();
+    });
+    world.quitting += Callback<>::Function(nullptr, [] { prefs::Backend().CommitDurably(); });
+    committingWorld = &world;
+  }
+  // The world's end is the application's end too: nothing waits for a later commit.
+  ~PreferenceCommits() override {
+    if (committingWorld == &world_) committingWorld = nullptr;
+    prefs::Backend().CommitDurably();
+  }
+
+ private:
+  World& world_;
+};
 
 class MemoryBackend final : public PreferenceBackend {
  public:
@@ -55,8 +80,16 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 void SetInt(std::string_view key, int value) { Backend().Write(key, PreferenceValue(static_cast<int64_t>(value))); }
 void SetFloat(std::string_view key, float value) { Backend().Write(key, PreferenceValue(static_cast<double>(value))); }
-void SetString(std::string_view key, std::string_view value) { Backend().Write(key, PreferenceValue(std::string(value))); }
-bool Save() { return Backend().Commit(); }
+void SetString(std::string_view key, std::string_view value) {
+  Backend().Write(key, PreferenceValue(std::string(value)));
+}
+bool Save() { return committingWorld ? true : Backend().Commit(); }
 
 }  // namespace prefs
+
+namespace storage {
+void Install(World& world) {
+  if (!world.FindModule<PreferenceCommits>()) world.AddModule(std::make_unique<PreferenceCommits>(world));
+}
+}  // namespace storage
 }  // namespace engine

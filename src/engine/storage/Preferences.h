@@ -1,6 +1,8 @@
 #pragma once
 // The key-value preference store: each value an integer, a real or a text.
-// Writes stay in memory until Save (or the end-of-frame commit) makes them durable.
+// Writes stay in memory until a commit: the end-of-frame commit of a world that
+// installed it (one transaction for the frame), Save outside such a world, and a
+// durable commit on pause and quit.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,8 @@
 #include <variant>
 
 namespace engine {
+
+class World;
 
 using PreferenceValue = std::variant<int64_t, double, std::string>;
 
@@ -23,6 +27,8 @@ class PreferenceBackend {
   virtual void EraseAll() = 0;
   // Makes every write so far durable as one transaction; false when it failed (writes stay pending).
   virtual bool Commit() = 0;
+  // Commits, then makes sure everything committed so far survives a power loss (pause, quit).
+  virtual bool CommitDurably() { return Commit(); }
 };
 
 namespace prefs {
@@ -42,8 +48,16 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
-// Commits now (the game's "flush at once").
+// The game's "flush at once". In a world that installed the frame commit, the
+// writes land with that frame's one transaction (so a purchase and its price land
+// together); elsewhere they are committed now. False only when a commit made now failed.
 bool Save();
 
 }  // namespace prefs
+
+namespace storage {
+// Commits the frame's preference writes at loop::CommitPreferences, and
+// everything durably when the world pauses, quits or ends.
+void Install(World& world);
+}  // namespace storage
 }  // namespace engine

@@ -21,7 +21,9 @@ float FiniteRange(float lo, float hi) {
 }
 }  // namespace
 
-float Vector2Tool::Sign(Vec2 v1, Vec2 v2, Vec2 v3) { return (v1.x - v3.x) * (v2.y - v3.y) - (v2.x - v3.x) * (v1.y - v3.y); }
+float Vector2Tool::Sign(Vec2 v1, Vec2 v2, Vec2 v3) {
+  return (v1.x - v3.x) * (v2.y - v3.y) - (v2.x - v3.x) * (v1.y - v3.y);
+}
 
 Vec2 Vector2Tool::Lerp(Vec2 baseVector, Vec2 targetVector, float t) {
   t = engine::mathf::Clamp01(t);

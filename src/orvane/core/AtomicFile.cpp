@@ -63,7 +63,7 @@ Bytes ReadOrCreate(const std::string& path) {
     return {};
   }
   if (file.Get() < 0) Fail("open", path);
-  struct stat status {};
+  struct stat status{};
   if (::fstat(file.Get(), &status) != 0) Fail("stat", path);
   Bytes bytes(static_cast<size_t>(status.st_size));
   size_t filled = 0;

@@ -71,7 +71,8 @@ auto MakeDictionary(const Keys& keys, const Values& values) {
   if (std::ranges::size(keys) != std::ranges::size(values))
     throw engine::ArgumentError("Size keys and size values diffirent!");
   map.Reserve(std::ranges::size(keys));
-  for (size_t i = 0; i < std::ranges::size(keys); ++i) map.Add(std::ranges::begin(keys)[i], std::ranges::begin(values)[i]);
+  for (size_t i = 0; i < std::ranges::size(keys); ++i)
+    map.Add(std::ranges::begin(keys)[i], std::ranges::begin(values)[i]);
   return map;
 }
 

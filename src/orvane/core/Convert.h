@@ -13,10 +13,10 @@ namespace Orvane::C::Convert {
 
 // The value types with a fixed byte form: a bool is one byte, a char16_t one UTF-16 code unit.
 template <class T>
-concept BitValue = std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, int16_t> ||
-                   std::same_as<T, uint16_t> || std::same_as<T, int32_t> || std::same_as<T, uint32_t> ||
-                   std::same_as<T, int64_t> || std::same_as<T, uint64_t> || std::same_as<T, float> ||
-                   std::same_as<T, double>;
+concept BitValue =
+    std::same_as<T, bool> || std::same_as<T, char16_t> || std::same_as<T, int16_t> || std::same_as<T, uint16_t> ||
+    std::same_as<T, int32_t> || std::same_as<T, uint32_t> || std::same_as<T, int64_t> || std::same_as<T, uint64_t> ||
+    std::same_as<T, float> || std::same_as<T, double>;
 
 namespace detail {
 // engine::ArgumentError "Start index is invalid." unless `count` bytes fit at startIndex.
@@ -48,11 +48,17 @@ T Get(std::span<const uint8_t> value, int startIndex = 0) {
 inline bool GetBoolean(std::span<const uint8_t> value, int startIndex = 0) { return Get<bool>(value, startIndex); }
 inline char16_t GetChar(std::span<const uint8_t> value, int startIndex = 0) { return Get<char16_t>(value, startIndex); }
 inline int16_t GetInt16(std::span<const uint8_t> value, int startIndex = 0) { return Get<int16_t>(value, startIndex); }
-inline uint16_t GetUInt16(std::span<const uint8_t> value, int startIndex = 0) { return Get<uint16_t>(value, startIndex); }
+inline uint16_t GetUInt16(std::span<const uint8_t> value, int startIndex = 0) {
+  return Get<uint16_t>(value, startIndex);
+}
 inline int32_t GetInt32(std::span<const uint8_t> value, int startIndex = 0) { return Get<int32_t>(value, startIndex); }
-inline uint32_t GetUInt32(std::span<const uint8_t> value, int startIndex = 0) { return Get<uint32_t>(value, startIndex); }
+inline uint32_t GetUInt32(std::span<const uint8_t> value, int startIndex = 0) {
+  return Get<uint32_t>(value, startIndex);
+}
 inline int64_t GetInt64(std::span<const uint8_t> value, int startIndex = 0) { return Get<int64_t>(value, startIndex); }
-inline uint64_t GetUInt64(std::span<const uint8_t> value, int startIndex = 0) { return Get<uint64_t>(value, startIndex); }
+inline uint64_t GetUInt64(std::span<const uint8_t> value, int startIndex = 0) {
+  return Get<uint64_t>(value, startIndex);
+}
 inline float GetSingle(std::span<const uint8_t> value, int startIndex = 0) { return Get<float>(value, startIndex); }
 inline double GetDouble(std::span<const uint8_t> value, int startIndex = 0) { return Get<double>(value, startIndex); }
 

@@ -8,7 +8,7 @@ namespace Orvane {
 namespace {
 
 constexpr int64_t kUnixEpochSeconds = 62'135'596'800;  // 1970-01-01 in seconds from 0001-01-01
-constexpr int kRoundTripLength = 27;                    // the text without its kind suffix
+constexpr int kRoundTripLength = 27;                   // the text without its kind suffix
 constexpr int kMaxOffsetHours = 14;
 
 // Days from 0001-01-01 of a proleptic Gregorian date (after H. Hinnant's algorithm).
@@ -36,9 +36,13 @@ Civil CivilFromTicks(int64_t ticks) {
   const int64_t month = mp < 10 ? mp + 3 : mp - 9;
   const int64_t inDay = ticks % DateTime::kTicksPerDay;
   const int64_t seconds = inDay / DateTime::kTicksPerSecond;
-  return {static_cast<int>(yoe + era * 400 + (month <= 2)), static_cast<int>(month),
-          static_cast<int>(doy - (153 * mp + 2) / 5 + 1), static_cast<int>(seconds / 3600),
-          static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), inDay % DateTime::kTicksPerSecond};
+  return {static_cast<int>(yoe + era * 400 + (month <= 2)),
+          static_cast<int>(month),
+          static_cast<int>(doy - (153 * mp + 2) / 5 + 1),
+          static_cast<int>(seconds / 3600),
+          static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60),
+          inDay % DateTime::kTicksPerSecond};
 }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -86,8 +90,8 @@ int64_t Digits(std::string_view text, size_t at, size_t count) {
 
 std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                                             DateTimeKind kind, int64_t subsecondTicks) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || subsecondTicks < 0 ||
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || subsecondTicks < 0 ||
       subsecondTicks >= kTicksPerSecond)
     return std::nullopt;
   int64_t days = DaysFromCivil(year, month, day) - DaysFromCivil(1, 1, 1);
@@ -97,8 +101,8 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
 
 std::string DateTime::ToRoundTripString() const {
   Civil c = CivilFromTicks(ticks_);
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", c.year, c.month, c.day, c.hour,
-                                 c.minute, c.second, c.fraction);
+  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", c.year, c.month, c.day, c.hour, c.minute,
+                                 c.second, c.fraction);
   if (kind_ == DateTimeKind::Utc) return text + "Z";
   if (kind_ == DateTimeKind::Unspecified) return text;
   int64_t offsetMinutes = LocalOffsetAtLocal(ticks_) / 60;
@@ -109,7 +113,8 @@ std::string DateTime::ToRoundTripString() const {
 
 std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
   if (text.size() < kRoundTripLength) return std::nullopt;
-  static constexpr std::pair<size_t, char> kSeparators[] = {{4, '-'}, {7, '-'}, {10, 'T'}, {13, ':'}, {16, ':'}, {19, '.'}};
+  static constexpr std::pair<size_t, char> kSeparators[] = {{4, '-'},  {7, '-'},  {10, 'T'},
+                                                            {13, ':'}, {16, ':'}, {19, '.'}};
   for (auto [at, separator] : kSeparators)
     if (text[at] != separator) return std::nullopt;
   const int64_t fields[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2), Digits(text, 11, 2),
@@ -118,7 +123,9 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     if (field < 0) return std::nullopt;
 
   std::string_view suffix = text.substr(kRoundTripLength);
-  DateTimeKind kind = suffix.empty() ? DateTimeKind::Unspecified : suffix == "Z" ? DateTimeKind::Utc : DateTimeKind::Local;
+  DateTimeKind kind = suffix.empty()  ? DateTimeKind::Unspecified
+                      : suffix == "Z" ? DateTimeKind::Utc
+                                      : DateTimeKind::Local;
   int64_t offsetSeconds = 0;
   if (kind == DateTimeKind::Local) {
     if (suffix.size() != 6 || (suffix[0] != '+' && suffix[0] != '-') || suffix[3] != ':') return std::nullopt;
@@ -126,9 +133,9 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     if (hours < 0 || minutes < 0 || hours > kMaxOffsetHours || minutes > 59) return std::nullopt;
     offsetSeconds = (suffix[0] == '-' ? -1 : 1) * (hours * 3600 + minutes * 60);
   }
-  auto parsed = FromCivil(static_cast<int>(fields[0]), static_cast<int>(fields[1]), static_cast<int>(fields[2]),
-                          static_cast<int>(fields[3]), static_cast<int>(fields[4]), static_cast<int>(fields[5]), kind,
-                          fields[6]);
+  auto parsed =
+      FromCivil(static_cast<int>(fields[0]), static_cast<int>(fields[1]), static_cast<int>(fields[2]),
+                static_cast<int>(fields[3]), static_cast<int>(fields[4]), static_cast<int>(fields[5]), kind, fields[6]);
   if (!parsed || kind != DateTimeKind::Local) return parsed;
   int64_t utc = parsed->Ticks() - offsetSeconds * kTicksPerSecond;
   int64_t local = utc + LocalOffsetAtUtc(utc) * kTicksPerSecond;

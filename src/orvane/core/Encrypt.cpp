@@ -7,7 +7,8 @@ namespace Orvane::C::Encrypt {
 void GetSelfXorBytes(std::span<uint8_t> bytes, int startIndex, int length, std::span<const uint8_t> code) {
   if (code.empty()) throw engine::ArgumentError("Code length is invalid.");
   const size_t end = static_cast<size_t>(startIndex) + static_cast<size_t>(length);
-  if (startIndex < 0 || length < 0 || end > bytes.size()) throw engine::ArgumentError("Start index or length is invalid.");
+  if (startIndex < 0 || length < 0 || end > bytes.size())
+    throw engine::ArgumentError("Start index or length is invalid.");
   for (size_t i = static_cast<size_t>(startIndex); i < end; ++i) bytes[i] ^= code[i % code.size()];
 }
 

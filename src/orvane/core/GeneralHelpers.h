@@ -44,14 +44,20 @@ void SwapPrefs(std::string_view keyA, std::string_view keyB) {
   constexpr bool kInt = std::is_same_v<T, int>, kFloat = std::is_same_v<T, float>;
   static_assert(kInt || kFloat || std::is_same_v<T, std::string>, "T not supported!");
   const auto read = [](std::string_view key) -> T {
-    if constexpr (kInt) return engine::prefs::GetInt(key);
-    else if constexpr (kFloat) return engine::prefs::GetFloat(key);
-    else return engine::prefs::GetString(key);
+    if constexpr (kInt)
+      return engine::prefs::GetInt(key);
+    else if constexpr (kFloat)
+      return engine::prefs::GetFloat(key);
+    else
+      return engine::prefs::GetString(key);
   };
   const auto write = [](std::string_view key, const T& value) {
-    if constexpr (kInt) engine::prefs::SetInt(key, value);
-    else if constexpr (kFloat) engine::prefs::SetFloat(key, value);
-    else engine::prefs::SetString(key, value);
+    if constexpr (kInt)
+      engine::prefs::SetInt(key, value);
+    else if constexpr (kFloat)
+      engine::prefs::SetFloat(key, value);
+    else
+      engine::prefs::SetString(key, value);
   };
   T first = read(keyA);
   write(keyA, read(keyB));

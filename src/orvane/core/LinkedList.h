@@ -126,7 +126,8 @@ class LinkedList {
  private:
   void RequireMine(const Node* node) const {
     if (!node) throw engine::ArgumentNullError("node");
-    if (node->list_ != this) throw engine::InvalidOperationError("The LinkedList node does not belong to current LinkedList.");
+    if (node->list_ != this)
+      throw engine::InvalidOperationError("The LinkedList node does not belong to current LinkedList.");
   }
   Node* Link(std::unique_ptr<Node> owned, Node* previous, Node* next) {
     if (!owned) throw engine::ArgumentNullError("node");

@@ -115,32 +115,43 @@ double Wrap(double value, double max) { return WrapReal(value, max); }
 
 int WrapIndex(WrapMode mode, int value, int max) {
   switch (mode) {
-    case WrapMode::PingPong: return ToInt(PingPong(static_cast<float>(value), static_cast<float>(WrappingSub(max, 1))));
-    case WrapMode::Loop: return Wrap(value, max);
-    case WrapMode::Clamp: return Clamp(value, 0, WrappingSub(max, 1));
-    default: return value;
+    case WrapMode::PingPong:
+      return ToInt(PingPong(static_cast<float>(value), static_cast<float>(WrappingSub(max, 1))));
+    case WrapMode::Loop:
+      return Wrap(value, max);
+    case WrapMode::Clamp:
+      return Clamp(value, 0, WrappingSub(max, 1));
+    default:
+      return value;
   }
 }
 
 float Wrap(WrapMode mode, int value, int max, int min) {
   switch (mode) {
     case WrapMode::PingPong: {
-      float offset = std::trunc(PingPong(static_cast<float>(WrappingSub(value, min)),
-                                         static_cast<float>(WrappingSub(max, min))));
+      float offset =
+          std::trunc(PingPong(static_cast<float>(WrappingSub(value, min)), static_cast<float>(WrappingSub(max, min))));
       return static_cast<float>(min) + offset;
     }
-    case WrapMode::Loop: return static_cast<float>(Wrap(value, max, min));
-    case WrapMode::Clamp: return static_cast<float>(Clamp(value, min, max));
-    default: return static_cast<float>(value);
+    case WrapMode::Loop:
+      return static_cast<float>(Wrap(value, max, min));
+    case WrapMode::Clamp:
+      return static_cast<float>(Clamp(value, min, max));
+    default:
+      return static_cast<float>(value);
   }
 }
 
 float Wrap(WrapMode mode, float value, float max, float min) {
   switch (mode) {
-    case WrapMode::PingPong: return std::trunc(PingPong(value - min, max - min - 1)) + min;
-    case WrapMode::Loop: return Wrap(value, max, min);
-    case WrapMode::Clamp: return Clamp(value, min, max - 1);
-    default: return value;
+    case WrapMode::PingPong:
+      return std::trunc(PingPong(value - min, max - min - 1)) + min;
+    case WrapMode::Loop:
+      return Wrap(value, max, min);
+    case WrapMode::Clamp:
+      return Clamp(value, min, max - 1);
+    default:
+      return value;
   }
 }
 
@@ -176,8 +187,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                      float deltaTime) {
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 

@@ -46,7 +46,9 @@ inline float Sqrt(float value) { return std::sqrt(value); }
 inline float Pow(float value, float exponent) { return static_cast<float>(std::pow(double{value}, double{exponent})); }
 inline float Exp(float power) { return static_cast<float>(std::exp(double{power})); }
 inline float Log(float value) { return static_cast<float>(std::log(double{value})); }
-inline float Log(float value, float base) { return static_cast<float>(std::log(double{value}) / std::log(double{base})); }
+inline float Log(float value, float base) {
+  return static_cast<float>(std::log(double{value}) / std::log(double{base}));
+}
 inline float Log10(float value) { return static_cast<float>(std::log10(double{value})); }
 
 // Trigonometry in radians.
@@ -175,8 +177,7 @@ float InverseEerp(float a, float b, float v);
 // It never overshoots: a step that would pass the target ends on it, at rest.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 // The same towards the nearest turn of the target angle, in radians.
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                      float deltaTime);
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 // Equal within a millionth of the larger magnitude (at least 8 Epsilon).
 inline bool Approximately(float a, float b) {

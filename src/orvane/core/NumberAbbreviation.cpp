@@ -21,7 +21,8 @@ std::string Suffix(size_t digits) {
   if (digits < kFirstTwoLetterDigits) return kSuffixes[(digits - 1) / kGroup - 1];
   const size_t k = (digits - kFirstTwoLetterDigits) / kGroup;
   // Past "ZZ" the first letter runs on through the code units after 'Z'.
-  const std::u16string letters = {static_cast<char16_t>(u'A' + k / kLetters), static_cast<char16_t>(u'A' + k % kLetters)};
+  const std::u16string letters = {static_cast<char16_t>(u'A' + k / kLetters),
+                                  static_cast<char16_t>(u'A' + k % kLetters)};
   return text::FromUtf16(letters);
 }
 

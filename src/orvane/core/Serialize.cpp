@@ -16,9 +16,12 @@ int32_t ReadCount(ByteReader& reader, size_t minItemSize) {
 
 bool ReadMarker(ByteReader& reader) {
   switch (reader.Read<uint8_t>()) {
-    case marker::kValue: return true;
-    case marker::kNull: return false;
-    default: Malformed("an unknown marker");
+    case marker::kValue:
+      return true;
+    case marker::kNull:
+      return false;
+    default:
+      Malformed("an unknown marker");
   }
 }
 

@@ -12,8 +12,11 @@ bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 char32_t NextCodePoint(std::string_view s, size_t& at) {
   const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
   const uint8_t lead = byte(at);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  size_t length = lead < 0x80                    ? 1
+                  : lead >= 0xC2 && lead <= 0xDF ? 2
+                  : lead >= 0xE0 && lead <= 0xEF ? 3
+                  : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                 : 0;
   if (length == 1) return s[at++];
   bool valid = length != 0 && at + length <= s.size();
   for (size_t i = 1; valid && i < length; ++i) valid = IsContinuation(byte(at + i));

@@ -54,7 +54,7 @@ TEST(AnimationCurveTest, IsAComponentFieldReadFromJsonInAnyKeyOrderAndCloned) {
   field::ReadMembers(bob, Json::Parse(R"({"jump": {"keys": [{"time": 1, "value": 2, "inTangent": 2},
                                                       {"time": 0, "value": 0, "outTangent": 2}],
                                             "postWrapMode": "Loop"}})"),
-                         context);
+                     context);
   EXPECT_TRUE(context.errors.empty());
   const AnimationCurve& curve = world.Instantiate(node).GetComponent<Bob>()->jump;
   EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 1);

@@ -57,7 +57,7 @@ TEST_F(WorldTest, SceneObjectsAreAllCreatedBeforeAnyFirstFrame) {
   });
   world.LoadSceneNow("Main");
   world.RunFrame(1 / 60.0f);
-  std::vector<std::string> expected = {"a.Created", "a.Enabled",    "b.Created", "b.Enabled",
+  std::vector<std::string> expected = {"a.Created",    "a.Enabled",    "b.Created", "b.Enabled",
                                        "a.FirstFrame", "b.FirstFrame", "a.Frame",   "b.Frame"};
   EXPECT_EQ(lines, expected);
 }

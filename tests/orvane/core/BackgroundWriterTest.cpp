@@ -1,8 +1,7 @@
-#include "orvane/core/BackgroundWriter.h"
-
 #include <gtest/gtest.h>
 
 #include "orvane/core/AtomicFile.h"
+#include "orvane/core/BackgroundWriter.h"
 #include "orvane/core/TempDevice.h"
 
 namespace Orvane {

@@ -1,8 +1,8 @@
-#include "orvane/core/BinarySearch.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "orvane/core/BinarySearch.h"
 
 namespace Orvane {
 namespace {

@@ -1,10 +1,10 @@
-#include "orvane/core/Collections.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <string>
+
+#include "orvane/core/Collections.h"
 
 namespace Orvane {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(Collections, ShuffleIsAlwaysOneCycleThroughEveryPlace) {
 }
 
 TEST_F(Collections, DictionaryShuffleKeepsPairsAndLeavesTheSource) {
-  Dictionary<std::string, int> source = C::MakeDictionary(std::vector<std::string>{"a", "b", "c"}, std::vector<int>{1, 2, 3});
+  Dictionary<std::string, int> source =
+      C::MakeDictionary(std::vector<std::string>{"a", "b", "c"}, std::vector<int>{1, 2, 3});
   Dictionary<std::string, int> shuffled = C::Shuffle(source);
   EXPECT_EQ(shuffled.Size(), 3u);
   for (const auto& [key, value] : source) EXPECT_EQ(*shuffled.Find(key), value);

@@ -1,6 +1,6 @@
-#include "orvane/core/ColorText.h"
-
 #include <gtest/gtest.h>
+
+#include "orvane/core/ColorText.h"
 
 namespace Orvane {
 namespace {
@@ -36,7 +36,8 @@ TEST(ColorText, ParsesTheFourHexFormsAndNothingElse) {
 
 TEST(ColorText, ArithmeticAndRichTextTags) {
   EXPECT_EQ(C::Mul(engine::Color(1, 1, 1, 1), 0.5f), engine::Color(0.5f, 0.5f, 0.5f, 0.5f));
-  EXPECT_EQ(C::Lighten(engine::Color(0.9f, 0.9f, 0.9f, 0.5f), 0.2f), engine::Color(0.9f + 0.2f, 0.9f + 0.2f, 0.9f + 0.2f, 0.5f));
+  EXPECT_EQ(C::Lighten(engine::Color(0.9f, 0.9f, 0.9f, 0.5f), 0.2f),
+            engine::Color(0.9f + 0.2f, 0.9f + 0.2f, 0.9f + 0.2f, 0.5f));
   EXPECT_EQ(C::ChangeAlpha(engine::Color(1, 0, 0, 1), 0.3f), engine::Color(1, 0, 0, 0.3f));
   EXPECT_EQ(C::TextColor("hi", "a#b"), "<color=a#b>hi</color>");
   EXPECT_EQ(C::TextColor("hi", "ff0000"), "<color=#ff0000>hi</color>");

@@ -1,5 +1,3 @@
-#include "orvane/core/Data.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "orvane/core/Data.h"
 #include "orvane/core/TempDevice.h"
 
 namespace Orvane {
@@ -15,10 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // "on" saved as true, then "n" as 7.
-const Bytes kWorkedExample = {0x00, 0x02, 0x00, 0x00, 0x00,                          // marker, 2 entries
-                              0x02, 0x00, 0x00, 0x00, 0x6F, 0x00, 0x6E, 0x00,        // "on"
-                              0x00, 0x01, 0x00, 0x00, 0x00, 0x01,                    // [true]
-                              0x01, 0x00, 0x00, 0x00, 0x6E, 0x00,                    // "n"
+const Bytes kWorkedExample = {0x00, 0x02, 0x00, 0x00, 0x00,                           // marker, 2 entries
+                              0x02, 0x00, 0x00, 0x00, 0x6F, 0x00, 0x6E, 0x00,         // "on"
+                              0x00, 0x01, 0x00, 0x00, 0x00, 0x01,                     // [true]
+                              0x01, 0x00, 0x00, 0x00, 0x6E, 0x00,                     // "n"
                               0x00, 0x04, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00};  // [7]
 
 Bytes ReadFile(const fs::path& path) {
@@ -108,10 +107,10 @@ TEST_F(DataTest, MalformedFileGivesAnEmptyStoreAndIsKeptAsDamaged) {
   ASSERT_EQ(warnings.size(), 1u);
 
   const Bytes malformed[] = {
-      {0x02, 0, 0, 0, 0},                      // unknown marker
-      {0x00, 0xFF, 0xFF, 0xFF, 0xFF},          // negative count
-      {0x00, 0xFF, 0xFF, 0xFF, 0x7F},          // a count far past the end
-      {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0, 0, 0, 0},  // null key
+      {0x02, 0, 0, 0, 0},                                                              // unknown marker
+      {0x00, 0xFF, 0xFF, 0xFF, 0xFF},                                                  // negative count
+      {0x00, 0xFF, 0xFF, 0xFF, 0x7F},                                                  // a count far past the end
+      {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0, 0, 0, 0},                    // null key
       {0x00, 2, 0, 0, 0, 0, 0, 0, 0, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0, 0, 0, 0},  // repeated key
   };
   for (const Bytes& bytes : malformed) {

@@ -1,10 +1,9 @@
-#include "orvane/core/GeneralHelpers.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 
+#include "orvane/core/GeneralHelpers.h"
 #include "orvane/core/TempDevice.h"
 
 namespace Orvane {

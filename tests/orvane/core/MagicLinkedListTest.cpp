@@ -1,11 +1,11 @@
-#include "orvane/core/MagicLinkedList.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "orvane/core/MagicLinkedList.h"
 
 namespace Orvane {
 namespace {
@@ -39,7 +39,8 @@ TEST(MagicLinkedList, ClearCachesEveryNodeAndReleasesTheValues) {
   EXPECT_EQ(list.Count(), 0u);
   EXPECT_EQ(list.CacheNodeCount(), 5u);
   EXPECT_EQ(shared.use_count(), 1) << "the cache keeps no element alive";
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(list.AddLast(std::shared_ptr<int>()), nodes[static_cast<size_t>(i)]) << "oldest first";
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(list.AddLast(std::shared_ptr<int>()), nodes[static_cast<size_t>(i)]) << "oldest first";
   list.ClearCacheNodes();
   EXPECT_EQ(list.Count(), 5u);
   EXPECT_EQ(list.CacheNodeCount(), 0u);

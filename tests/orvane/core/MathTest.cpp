@@ -27,7 +27,8 @@ TEST(Math, RoundsHalvesToEven) {
   struct Case {
     float value, rounded;
   };
-  for (Case c : {Case{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {1.4f, 1}}) EXPECT_EQ(Round(c.value), c.rounded) << c.value;
+  for (Case c : {Case{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {1.4f, 1}})
+    EXPECT_EQ(Round(c.value), c.rounded) << c.value;
   EXPECT_EQ(Round(7.5f, 5), 10);
   EXPECT_EQ(RoundToInt(0.5f), 0);
   EXPECT_EQ(RoundToInt(engine::Vec2(1.5f, 2.5f)), engine::Vec2i(2, 2));
@@ -143,7 +144,8 @@ TEST(Math, TwoDimensionalVectorsReflectMirrorAndSlerp) {
   Mirror(&v, engine::Vec2(0, 1));
   EXPECT_EQ(v, engine::Vec2(-1, 2));
   EXPECT_TRUE(Approximately(Slerp(engine::Vec2(1, 0), engine::Vec2(0, 2), 0.5f), engine::Vec2(RSQRT2, RSQRT2) * 1.5f));
-  EXPECT_TRUE(Approximately(SlerpClamped(engine::Vec2(1, 0), engine::Vec2(0, 3), 0.5f), engine::Vec2(RSQRT2, RSQRT2) * 2.0f));
+  EXPECT_TRUE(
+      Approximately(SlerpClamped(engine::Vec2(1, 0), engine::Vec2(0, 3), 0.5f), engine::Vec2(RSQRT2, RSQRT2) * 2.0f));
   EXPECT_FLOAT_EQ(AngleBetween(engine::Vec2(1, 0), engine::Vec2(0, 5)), PI_2);
   EXPECT_FLOAT_EQ(AngleBetween(engine::Vec3(0), engine::Vec3(1, 0, 0)), PI_2) << "a zero vector";
   EXPECT_FLOAT_EQ(Angle(engine::Vec2(0, 1)), PI_2);

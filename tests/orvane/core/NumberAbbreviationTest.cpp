@@ -1,11 +1,10 @@
-#include "orvane/core/NumberAbbreviation.h"
-
 #include <gtest/gtest.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "engine/core/Error.h"
 #include "engine/locale/Culture.h"
+#include "orvane/core/NumberAbbreviation.h"
 
 namespace Orvane {
 namespace {
@@ -18,11 +17,24 @@ TEST(NumberAbbreviation, CutsToTwoDecimalsAndPicksTheSuffix) {
     const char* text;
   };
   const Case cases[] = {
-      {"999", "999"},         {"1000", "1K"},        {"1234", "1.23K"},     {"12345", "12.34K"},
-      {"12399", "12.39K"},    {"123456", "123.45K"}, {"100000", "100K"},    {"999999", "999.99K"},
-      {"0", "0"},             {"1234567", "1.23M"},  {"-1234", "-1.23K"},   {"-1234.9", "-1.23K"},
-      {"-999.5", "-999"},     {"12.5", "12"},        {"1000000000", "1B"},  {"1000000000000", "1T"},
-      {"1000000000000000", "1AA"}, {"1000000000000000000", "1AB"},
+      {"999", "999"},
+      {"1000", "1K"},
+      {"1234", "1.23K"},
+      {"12345", "12.34K"},
+      {"12399", "12.39K"},
+      {"123456", "123.45K"},
+      {"100000", "100K"},
+      {"999999", "999.99K"},
+      {"0", "0"},
+      {"1234567", "1.23M"},
+      {"-1234", "-1.23K"},
+      {"-1234.9", "-1.23K"},
+      {"-999.5", "-999"},
+      {"12.5", "12"},
+      {"1000000000", "1B"},
+      {"1000000000000", "1T"},
+      {"1000000000000000", "1AA"},
+      {"1000000000000000000", "1AB"},
   };
   for (const Case& c : cases) EXPECT_EQ(C::ToAlphabet(c.value), c.text) << c.value;
   EXPECT_EQ(C::ToAlphabet(cpp_int(-1234)), "-1.23K");

@@ -1,11 +1,10 @@
-#include "orvane/core/Optional.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <unordered_set>
 
 #include "engine/core/Reflection.h"
+#include "orvane/core/Optional.h"
 
 namespace Orvane {
 namespace {

@@ -1,8 +1,8 @@
-#include "orvane/core/Serialize.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "orvane/core/Serialize.h"
 
 namespace Orvane {
 namespace {
@@ -43,7 +43,8 @@ TEST(Serialize, RejectsMalformedBytes) {
       {0xFE, 0xFF, 0xFF, 0xFF},  // a string length below -1
   };
   for (const Bytes& bytes : cases) EXPECT_THROW(FromBinary<std::string>(bytes), engine::DataError);
-  for (uint8_t reserved : {2, 3, 4}) EXPECT_THROW(FromBinary<engine::Vec2>(Bytes{reserved, 0, 0, 0, 0}), engine::DataError);
+  for (uint8_t reserved : {2, 3, 4})
+    EXPECT_THROW(FromBinary<engine::Vec2>(Bytes{reserved, 0, 0, 0, 0}), engine::DataError);
   EXPECT_THROW(FromBinary<engine::Vec2>(Bytes{1}), engine::DataError) << "a null record";
   EXPECT_EQ(FromBinary<std::optional<Bytes>>(Bytes{1}), std::nullopt);
 }
@@ -70,8 +71,8 @@ TEST(DateTimeCodec, RoundTripsEveryKind) {
   auto converted = DateTime::ParseRoundTrip("2026-07-01T12:30:15.0000000+00:00");
   ASSERT_TRUE(converted);
   EXPECT_EQ(converted->ToRoundTripString(), "2026-07-01T14:30:15.0000000+02:00");
-  for (const char* bad : {"", "2026-07-01 12:30:15.0000000", "2026-02-30T00:00:00.0000000", "2026-07-01T12:30:15.0000000+2:00",
-                          "2026-07-01T12:30:15.0000000X"})
+  for (const char* bad : {"", "2026-07-01 12:30:15.0000000", "2026-02-30T00:00:00.0000000",
+                          "2026-07-01T12:30:15.0000000+2:00", "2026-07-01T12:30:15.0000000X"})
     EXPECT_FALSE(DateTime::ParseRoundTrip(bad)) << bad;
 
   if (saved)

@@ -1,0 +1,162 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Error.h"
+#include "engine/core/Random.h"
+
+namespace engine::synth {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// A filter's cutoff stays below the Nyquist frequency, as a share of the rate.
+constexpr float kMaxCutoffShare = 0.49f;
+constexpr float kInt16Scale = 32767;
+
+// A raised-cosine ramp from 0 to 1: its slope is zero at both ends.
+float Smooth(float u) { return 0.5f - 0.5f * std::cos(kPi * std::clamp(u, 0.0f, 1.0f)); }
+
+// The correction that removes most aliasing at a jump of a saw or square wave.
+float PolyBlep(float phase, float step) {
+  if (phase < step) {
+    float t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    float t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+float Oscillate(Wave wave, float phase, float step, Random& noise) {
+  switch (wave) {
+    case Wave::Sine:
+      return std::sin(2 * kPi * phase);
+    case Wave::Triangle:
+      return 4 * std::abs(phase - 0.5f) - 1;
+    case Wave::Saw:
+      return 2 * phase - 1 - PolyBlep(phase, step);
+    case Wave::Square:
+      return (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, step) - PolyBlep(std::fmod(phase + 0.5f, 1.0f), step);
+    case Wave::Noise:
+      return noise.Range(-1.0f, 1.0f);
+  }
+  return 0;
+}
+
+// Zavalishin's trapezoidal state-variable filter, run in place.
+void RunFilter(std::span<float> samples, const Filter& f, int sampleRate) {
+  float cutoff = std::clamp(f.cutoff, 1.0f, kMaxCutoffShare * static_cast<float>(sampleRate));
+  float g = std::tan(kPi * cutoff / static_cast<float>(sampleRate));
+  float k = 1 / std::max(f.resonance, 0.05f);
+  float a1 = 1 / (1 + g * (g + k));
+  float a2 = g * a1;
+  float a3 = g * a2;
+  float s1 = 0;
+  float s2 = 0;
+  for (float& x : samples) {
+    float v3 = x - s2;
+    float v1 = a1 * s1 + a2 * v3;
+    float v2 = s2 + a2 * s1 + a3 * v3;
+    s1 = 2 * v1 - s1;
+    s2 = 2 * v2 - s2;
+    // The band output is scaled by k so that the centre passes at full level whatever the Q.
+    x = f.kind == Filter::Kind::LowPass ? v2 : f.kind == Filter::Kind::BandPass ? k * v1 : x - k * v1 - v2;
+  }
+}
+
+}  // namespace
+
+float Envelope::Release() const { return std::max(release, kMinRampSeconds); }
+
+float Envelope::Level(float t, float held) const {
+  auto holding = [this](float at) {
+    float rise = std::max(attack, kMinRampSeconds);
+    if (at < rise) return Smooth(at / rise);
+    if (at < rise + decay) return 1 + (sustain - 1) * Smooth((at - rise) / decay);
+    return sustain;
+  };
+  if (t <= 0 || t >= held + Release()) return 0;
+  if (t < held) return holding(t);
+  return holding(held) * (1 - Smooth((t - held) / Release()));
+}
+
+float NoteFrequency(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
+
+Sound::Sound(float seconds, int channels, int sampleRate) : channels_(channels), sampleRate_(sampleRate) {
+  if (channels != 1 && channels != 2) throw ArgumentOutOfRangeError("channels", "a sound is mono or stereo");
+  if (sampleRate <= 0) throw ArgumentOutOfRangeError("sampleRate");
+  Grow(static_cast<int>(std::ceil(std::max(seconds, 0.0f) * static_cast<float>(sampleRate))));
+}
+
+void Sound::Grow(int frames) {
+  if (frames > Frames()) samples_.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels_), 0.0f);
+}
+
+void Sound::Mix(const Sound& other, float atSeconds, float gain, float pan) {
+  if (other.sampleRate_ != sampleRate_) throw ArgumentError("mixed sounds share one sample rate");
+  int start = static_cast<int>(std::lround(std::max(atSeconds, 0.0f) * static_cast<float>(sampleRate_)));
+  Grow(start + other.Frames());
+  float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * kPi / 4;
+  const float sides[2] = {std::cos(angle), std::sin(angle)};
+  for (int i = 0; i < other.Frames(); ++i) {
+    for (int c = 0; c < channels_; ++c) {
+      size_t to = static_cast<size_t>(start + i) * static_cast<size_t>(channels_) + static_cast<size_t>(c);
+      size_t from = static_cast<size_t>(i) * static_cast<size_t>(other.channels_);
+      if (other.channels_ == channels_)
+        samples_[to] += gain * other.samples_[from + static_cast<size_t>(c)];
+      else if (other.channels_ == 1)
+        samples_[to] += gain * sides[c] * other.samples_[from];
+      else
+        samples_[to] += gain * 0.5f * (other.samples_[from] + other.samples_[from + 1]);
+    }
+  }
+}
+
+void Sound::Scale(float gain) {
+  for (float& x : samples_) x *= gain;
+}
+
+float Sound::Peak() const {
+  float peak = 0;
+  for (float x : samples_) peak = std::max(peak, std::abs(x));
+  return peak;
+}
+
+void Sound::Normalize(float peak) {
+  if (float loudest = Peak(); loudest > 0) Scale(peak / loudest);
+}
+
+void Sound::WriteTo(AudioClip& clip) const {
+  std::vector<int16_t> pcm(samples_.size());
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples_[i], -1.0f, 1.0f) * kInt16Scale));
+  clip.SetSamples(std::span<const int16_t>(pcm), channels_, sampleRate_);
+}
+
+Sound Render(const Tone& tone, int sampleRate) {
+  float total = tone.seconds + tone.envelope.Release();
+  // A frame or two past the end of the release, so that the last sample is silent.
+  Sound sound(total + 2.0f / static_cast<float>(sampleRate), 1, sampleRate);
+  std::span<float> samples = sound.Samples();
+  float endFrequency = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
+  Random noise(tone.seed);
+  float phase = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(sampleRate);
+    float frequency = tone.frequency * std::pow(endFrequency / tone.frequency, std::min(t / total, 1.0f));
+    float step = frequency / static_cast<float>(sampleRate);
+    samples[i] = Oscillate(tone.wave, phase, step, noise);
+    phase = std::fmod(phase + step, 1.0f);
+  }
+  if (tone.filter) RunFilter(samples, *tone.filter, sampleRate);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] *= tone.gain * tone.envelope.Level(static_cast<float>(i) / static_cast<float>(sampleRate), tone.seconds);
+  return sound;
+}
+
+}  // namespace engine::synth

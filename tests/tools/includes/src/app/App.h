@@ -1,0 +1,5 @@
+#pragma once
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>  // bad: a library header in a header
+#include <glm/glm.hpp>

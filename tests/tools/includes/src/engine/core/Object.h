@@ -1,0 +1,3 @@
+#pragma once
+#include "Object.h"
+#include "engine/scene/Node.h"  // bad: core includes only core

@@ -1,0 +1,5 @@
+#include "engine/physics/Body.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+
+#include <nlohmann/json.hpp>

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/async/Routine.h"  // bad: scene includes only core
+#include "engine/core/Object.h"

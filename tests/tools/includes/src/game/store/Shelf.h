@@ -1,0 +1,2 @@
+#pragma once
+#include "../../content/Content.h"  // bad: a relative path is followed too

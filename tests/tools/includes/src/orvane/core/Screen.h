@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/ui/Widget.h"
+#include "game/store/Store.h"  // bad: the framework knows no game
