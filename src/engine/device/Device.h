@@ -8,6 +8,8 @@
 
 namespace engine {
 
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -24,6 +26,12 @@ class Device {
   virtual std::string Clipboard() = 0;
   // Keeps the screen awake (or lets it sleep).
   virtual void SetKeepAwake(bool keepAwake) = 0;
+  // How the device reaches a network; a device that cannot tell assumes its local one.
+  virtual NetworkReachability InternetReachability() { return NetworkReachability::ViaLocalAreaNetwork; }
+  // The processor as the device names it; empty when it does not say.
+  virtual std::string ProcessorType() { return {}; }
+  // Dots per inch of the screen; 0 when unknown.
+  virtual float ScreenDpi() { return 0; }
 };
 
 namespace device {

@@ -68,7 +68,8 @@ void ResponseListener<Lines, Channel, Entry, Args...>::ToggleRegistration(bool t
   for (size_t i = 0; i < eventResponses.size(); ++i) {
     Channel* channel = eventResponses[i].GetChannel();
     if (!channel) {
-      if (toggle) engine::log::Warningf("Response {} of \"{}\" names no channel and is skipped", i, this->GetNode().Name());
+      if (toggle)
+        engine::log::Warningf("Response {} of \"{}\" names no channel and is skipped", i, this->GetNode().Name());
     } else if (toggle) {
       channel->RegisterListener(*this);
       dictionary_.try_emplace(channel->Id(), i);
@@ -94,15 +95,16 @@ void ResponseListener<Lines, Channel, Entry, Args...>::OnEventRaised(Channel& ch
 
 template <ListenerLines Lines, class Channel, class Entry, class... Args>
 void ResponseListener<Lines, Channel, Entry, Args...>::InvokeResponse(Channel& channel, const Entry& entry,
-                                                                     Args... args, bool debug) const {
+                                                                      Args... args, bool debug) const {
   entry.response.Invoke(ResponseArg(args)...);
   if (debug) Debug(channel, entry);
 }
 
 // Game time; the routine ends unanswered with its node's deactivation or destruction.
 template <ListenerLines Lines, class Channel, class Entry, class... Args>
-engine::Routine ResponseListener<Lines, Channel, Entry, Args...>::CrDelayInvokeResponse(
-    engine::Ref<Channel> channel, size_t entry, Args... args, bool debug) {
+engine::Routine ResponseListener<Lines, Channel, Entry, Args...>::CrDelayInvokeResponse(engine::Ref<Channel> channel,
+                                                                                        size_t entry, Args... args,
+                                                                                        bool debug) {
   co_await engine::WaitSeconds{eventResponses[entry].delay};
   if (Channel* raised = channel.TryGet(); raised && entry < eventResponses.size())
     InvokeResponse(*raised, eventResponses[entry], args..., debug);
@@ -111,8 +113,8 @@ engine::Routine ResponseListener<Lines, Channel, Entry, Args...>::CrDelayInvokeR
 // Real time in whole milliseconds; dropped once the listener unregisters or is gone.
 template <ListenerLines Lines, class Channel, class Entry, class... Args>
 void ResponseListener<Lines, Channel, Entry, Args...>::DelayInvokeResponseAsync(engine::Ref<Channel> channel,
-                                                                               size_t entry, Args... args,
-                                                                               bool debug) {
+                                                                                size_t entry, Args... args,
+                                                                                bool debug) {
   float milliseconds = eventResponses[entry].delay * 1000.0f;
   constexpr float kLongest = static_cast<float>(std::numeric_limits<int>::max() / 2);
   int wait = milliseconds < kLongest ? static_cast<int>(milliseconds) : static_cast<int>(kLongest);
@@ -158,7 +160,7 @@ bool ResponseListener<Lines, Channel, Entry, Args...>::ContainsCallToMethod(std:
 
 template <ListenerLines Lines, class Channel, class Entry, class... Args>
 std::string ResponseListener<Lines, Channel, Entry, Args...>::ContainsLine(std::string_view method,
-                                                                          const Channel* channel) const {
+                                                                           const Channel* channel) const {
   std::string called = "<color=#f75369>" + std::string(method) + "()</color>";
   std::string name = ObjectName(channel);
   if constexpr (Lines == ListenerLines::NoParam)

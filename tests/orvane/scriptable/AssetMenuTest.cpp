@@ -1,15 +1,18 @@
-#include "orvane/scriptable/AssetMenu.h"
-
 #include "ScriptableFixture.h"
+#include "orvane/scriptable/AssetMenu.h"
 #include "orvane/scriptable/Variables.h"
+#include "orvane/tracking/ScriptableTracking.h"
 
 namespace Orvane {
 namespace {
 
-class AssetMenuTest : public testing::ScriptableFixture {};
+class AssetMenuTest : public testing::ScriptableFixture {
+ protected:
+  AssetMenuTest() { Tracking::RegisterTypes(); }
+};
 
 TEST_F(AssetMenuTest, EveryEntryWritesANewAssetThatLoadsBack) {
-  ASSERT_GE(AssetMenu::Entries().size(), 30u);
+  ASSERT_GE(AssetMenu::Entries().size(), 39u);
   for (const AssetMenuEntry& entry : AssetMenu::Entries()) {
     SCOPED_TRACE(entry.menuPath);
     EXPECT_EQ(entry.menuPath.rfind("Orvane/", 0), 0u);

@@ -1,6 +1,5 @@
-#include "orvane/scriptable/ScriptableConstant.h"
-
 #include "ScriptableFixture.h"
+#include "orvane/scriptable/ScriptableConstant.h"
 #include "orvane/scriptable/VariableReference.h"
 
 namespace Orvane::Scriptable {
@@ -27,7 +26,8 @@ TEST_F(ConstantsTest, AConstantReadsItsValueAndPrintsItsName) {
 
 TEST_F(ConstantsTest, AReferenceReadsItsLocalValueOrItsVariable) {
   auto& hp = Load<FloatVariable>(R"({"type":"FloatVariable","name":"hp","initialValue":40})");
-  auto& gauge = Load<Gauge>(R"({"type":"Gauge","name":"g","maxValue":{"useLocal":true,"localValue":3,"variable":"hp"}})");
+  auto& gauge =
+      Load<Gauge>(R"({"type":"Gauge","name":"g","maxValue":{"useLocal":true,"localValue":3,"variable":"hp"}})");
   EXPECT_EQ(gauge.maxValue.Value(), 3);
   gauge.maxValue.SetValue(5);
   EXPECT_EQ(hp.Value(), 40);

@@ -1,9 +1,8 @@
-#include "orvane/scriptable/Events.h"
-
 #include <gmock/gmock.h>
 
-#include "orvane/AllocationCounter.h"
 #include "ScriptableFixture.h"
+#include "orvane/AllocationCounter.h"
+#include "orvane/scriptable/Events.h"
 #include "orvane/scriptable/Listeners.h"
 
 namespace Orvane::Scriptable {
@@ -82,10 +81,9 @@ TEST_F(EventsTest, ARaiseCallsEachRemainingListenerOnceWhateverAResponseRemoves)
     std::vector<int> removedByD;  // indexes among A..E removed by D's response
     std::vector<std::string> expected;
   };
-  for (const Case& c : {Case{"itself", {3}, {"E1", "D1", "C1", "B1", "A1"}},
-                        Case{"one earlier", {1}, {"E1", "D1", "C1", "A1"}},
-                        Case{"two earlier", {0, 1}, {"E1", "D1", "C1"}},
-                        Case{"all", {0, 1, 2, 3, 4}, {"E1", "D1"}}}) {
+  for (const Case& c :
+       {Case{"itself", {3}, {"E1", "D1", "C1", "B1", "A1"}}, Case{"one earlier", {1}, {"E1", "D1", "C1", "A1"}},
+        Case{"two earlier", {0, 1}, {"E1", "D1", "C1"}}, Case{"all", {0, 1, 2, 3, 4}, {"E1", "D1"}}}) {
     SCOPED_TRACE(c.name);
     std::vector<Ear*> ears;
     for (const char* label : {"A", "B", "C", "D", "E"}) ears.push_back(&NewEar(label));
@@ -108,9 +106,8 @@ TEST_F(EventsTest, WhatAResponseAddsWaitsForTheNextRaiseButACallbackItSubscribes
     channel.RegisterListener(late);
     channel.AddOnRaised(engine::Bind<&Mouth::Heard>(&x));
   };
-  channel.AddOnRaised(engine::Callback<int>::Function(nullptr, [&](int) {
-    channel.AddOnRaised(engine::Bind<&Mouth::Heard>(&y));
-  }));
+  channel.AddOnRaised(
+      engine::Callback<int>::Function(nullptr, [&](int) { channel.AddOnRaised(engine::Bind<&Mouth::Heard>(&y)); }));
   channel.Raise(1);
   EXPECT_THAT(calls, ElementsAre("A1", "X1"));
 }

@@ -1,9 +1,8 @@
-#include "orvane/scriptable/Listeners.h"
-
 #include <gmock/gmock.h>
 
 #include "ScriptableFixture.h"
 #include "engine/async/Routine.h"
+#include "orvane/scriptable/Listeners.h"
 
 namespace Orvane::Scriptable {
 namespace {
@@ -191,7 +190,8 @@ TEST_F(ListenersTest, ContainsCallToMethodWritesALinePerEntry) {
   testing::LogLines log;
   EXPECT_TRUE(listener.ContainsCallToMethod("Ring"));
   EXPECT_FALSE(listener.ContainsCallToMethod("ring"));
-  EXPECT_THAT(log.lines, ElementsAre("<color=#f75369>Ring()</color> is called by: <color=#f75369>[Event]</color> sold"));
+  EXPECT_THAT(log.lines,
+              ElementsAre("<color=#f75369>Ring()</color> is called by: <color=#f75369>[Event]</color> sold"));
 }
 
 TEST_F(ListenersTest, TheListenerWithoutArgumentWordsItsLinesItsOwnWay) {
@@ -205,8 +205,9 @@ TEST_F(ListenersTest, TheListenerWithoutArgumentWordsItsLinesItsOwnWay) {
   opened.Raise();
   EXPECT_TRUE(listener.ContainsCallToMethod("Open"));
   EXPECT_THAT(till.heard, ElementsAre("open"));
-  EXPECT_THAT(log.lines, ElementsAre("<color=#f75369>[Event] opened => </color>till.Open()",
-                                     "<color=#f75369>Open()</color> is called by the event: <color=#f75369>opened</color>"));
+  EXPECT_THAT(log.lines,
+              ElementsAre("<color=#f75369>[Event] opened => </color>till.Open()",
+                          "<color=#f75369>Open()</color> is called by the event: <color=#f75369>opened</color>"));
 }
 
 }  // namespace

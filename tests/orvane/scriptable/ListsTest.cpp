@@ -1,8 +1,7 @@
-#include "orvane/scriptable/Lists.h"
-
 #include <gmock/gmock.h>
 
 #include "ScriptableFixture.h"
+#include "orvane/scriptable/Lists.h"
 
 namespace Orvane::Scriptable {
 namespace {
@@ -21,7 +20,9 @@ class ListsTest : public testing::ScriptableFixture {
   }
   // Journals every event of the list.
   void Watch(ListVector2& list) {
-    auto note = [this](const char* what) { return engine::Callback<>::Function(nullptr, [=, this] { events.push_back(what); }); };
+    auto note = [this](const char* what) {
+      return engine::Callback<>::Function(nullptr, [=, this] { events.push_back(what); });
+    };
     auto item = [this](const char* what) {
       return engine::Callback<Vec2>::Function(nullptr, [=, this](Vec2 v) { events.push_back(what + Text(v)); });
     };
@@ -140,8 +141,12 @@ TEST_F(ListsTest, EachResetRuleEmptiesTheListAfterItsLoads) {
     LoadMode mode;
     bool emptied;
   };
-  for (Case k : {Case{0, LoadMode::Single, true}, {0, LoadMode::Additive, false}, {2, LoadMode::Single, false},
-                 {2, LoadMode::Additive, true}, {1, LoadMode::Single, false}, {1, LoadMode::Additive, false}}) {
+  for (Case k : {Case{0, LoadMode::Single, true},
+                 {0, LoadMode::Additive, false},
+                 {2, LoadMode::Single, false},
+                 {2, LoadMode::Additive, true},
+                 {1, LoadMode::Single, false},
+                 {1, LoadMode::Additive, false}}) {
     SCOPED_TRACE(k.resetOn);
     ListVector2& list = NewList(k.resetOn);
     list.Add(a);

@@ -1,10 +1,9 @@
-#include "orvane/scriptable/ScriptableEventFunc.h"
-
 #include <gmock/gmock.h>
 
 #include "ScriptableFixture.h"
 #include "orvane/AllocationCounter.h"
 #include "orvane/scriptable/Listeners.h"
+#include "orvane/scriptable/ScriptableEventFunc.h"
 
 namespace Orvane::Scriptable {
 namespace {
@@ -34,7 +33,9 @@ class Shop : public engine::Component {
 class QueryEventsTest : public testing::ScriptableFixture {
  protected:
   Shop& NewShop(int factor) {
-    return engine::Node::Create("shop" + std::to_string(factor)).AddComponent<Shop>([&](Shop& s) { s.factor = factor; });
+    return engine::Node::Create("shop" + std::to_string(factor)).AddComponent<Shop>([&](Shop& s) {
+      s.factor = factor;
+    });
   }
   PriceQuery& LoadQuery() {
     engine::types::Register<PriceQuery>();
@@ -73,7 +74,8 @@ TEST_F(QueryEventsTest, ListenersReactInsideTheRaiseButNeverAnswer) {
 
   testing::LogLines log;
   EXPECT_TRUE(listener.ContainsCallToMethod("Asked"));
-  EXPECT_THAT(log.lines, ElementsAre("<color=#f75369>Asked()</color> is called by: <color=#f75369>[Event] price</color>"));
+  EXPECT_THAT(log.lines,
+              ElementsAre("<color=#f75369>Asked()</color> is called by: <color=#f75369>[Event] price</color>"));
 }
 
 TEST_F(QueryEventsTest, AGoneSubscriberStaysListedAndAQuietRaiseAllocatesNothing) {

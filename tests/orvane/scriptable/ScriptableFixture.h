@@ -20,7 +20,8 @@ namespace Orvane::testing {
 // Every line written to the console while it exists.
 class LogLines {
  public:
-  LogLines() : token_(engine::log::AddSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
+  LogLines()
+      : token_(engine::log::AddSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
   ~LogLines() { engine::log::RemoveSink(token_); }
   LogLines(const LogLines&) = delete;
   LogLines& operator=(const LogLines&) = delete;
@@ -57,7 +58,9 @@ class ScriptableFixture : public ::testing::Test {
     return *asset;
   }
 
-  void LoadScene(engine::LoadMode mode) { world.LoadSceneNow(mode == engine::LoadMode::Single ? "Shop" : "Overlay", mode); }
+  void LoadScene(engine::LoadMode mode) {
+    world.LoadSceneNow(mode == engine::LoadMode::Single ? "Shop" : "Overlay", mode);
+  }
 
   TempDeviceScope device;
   engine::World world;

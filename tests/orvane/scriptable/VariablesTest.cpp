@@ -1,8 +1,7 @@
-#include "orvane/scriptable/Variables.h"
-
 #include <gmock/gmock.h>
 
 #include "ScriptableFixture.h"
+#include "orvane/scriptable/Variables.h"
 
 namespace Orvane::Scriptable {
 namespace {
@@ -116,7 +115,8 @@ TEST_F(VariablesTest, EnablingTakesTheStoredValueAsOneChange) {
 
   auto& same = Load<IntVariable>(R"({"type":"IntVariable","name":"same","saved":true,"guid":"same","initialValue":5})");
   EXPECT_EQ(same.Value(), 5);
-  auto& fresh = Load<IntVariable>(R"({"type":"IntVariable","name":"fresh","saved":true,"guid":"new","initialValue":9})");
+  auto& fresh =
+      Load<IntVariable>(R"({"type":"IntVariable","name":"fresh","saved":true,"guid":"new","initialValue":9})");
   EXPECT_EQ(fresh.Value(), 9);
   EXPECT_FALSE(Data::HasKey("new"));
 }
@@ -129,15 +129,19 @@ TEST_F(VariablesTest, EachResetRuleFollowsItsSceneLoads) {
     int expected;
   };
   // Changed to 7 from 1, with 4 stored under the key; then one scene load.
-  for (Case c : {Case{0, false, LoadMode::Single, 1}, {0, false, LoadMode::Additive, 7},
-                 {2, false, LoadMode::Single, 7}, {2, false, LoadMode::Additive, 1},
-                 {1, false, LoadMode::Single, 7}, {1, false, LoadMode::Additive, 7},
-                 {0, true, LoadMode::Single, 4}, {2, true, LoadMode::Additive, 4}}) {
+  for (Case c : {Case{0, false, LoadMode::Single, 1},
+                 {0, false, LoadMode::Additive, 7},
+                 {2, false, LoadMode::Single, 7},
+                 {2, false, LoadMode::Additive, 1},
+                 {1, false, LoadMode::Single, 7},
+                 {1, false, LoadMode::Additive, 7},
+                 {0, true, LoadMode::Single, 4},
+                 {2, true, LoadMode::Additive, 4}}) {
     SCOPED_TRACE(::testing::Message() << c.resetOn << c.saved << static_cast<int>(c.mode));
     std::string name = "v" + std::to_string(store.Count());
-    auto& v = Load<IntVariable>(R"({"type":"IntVariable","name":")" + name + R"(","initialValue":1,"resetOn":)" +
-                                std::to_string(c.resetOn) + R"(,"guid":"k","saved":)" + (c.saved ? "true" : "false") +
-                                "}");
+    auto& v =
+        Load<IntVariable>(R"({"type":"IntVariable","name":")" + name + R"(","initialValue":1,"resetOn":)" +
+                          std::to_string(c.resetOn) + R"(,"guid":"k","saved":)" + (c.saved ? "true" : "false") + "}");
     v.SetValue(7);
     Data::Save("k", 4);
     LoadScene(c.mode);
@@ -157,7 +161,8 @@ TEST_F(VariablesTest, TextsAndLoadLinesShowTheValueHeld) {
                                            "saved":true})");
   node.SetValue(&engine::Node::Create("till"));
   EXPECT_EQ(log.lines.back(), "<color=#f75369>[Variable]</color> target : till <color=#f75369>[Saved]</color>");
-  EXPECT_EQ(Load<ColorVariable>(R"({"type":"ColorVariable","name":"c","initialValue":{"r":1,"g":0.5,"b":0,"a":1}})").ToString(),
+  EXPECT_EQ(Load<ColorVariable>(R"({"type":"ColorVariable","name":"c","initialValue":{"r":1,"g":0.5,"b":0,"a":1}})")
+                .ToString(),
             "c : RGBA(1, 0.5, 0, 1)");
   EXPECT_EQ(Load<BoolVariable>(R"({"type":"BoolVariable","name":"on"})").ToString(), "on : False");
 }
