@@ -1,6 +1,7 @@
 #include "ScriptableFixture.h"
 #include "orvane/scriptable/AssetMenu.h"
 #include "orvane/scriptable/Variables.h"
+#include "orvane/sound/SoundTypes.h"
 #include "orvane/tracking/ScriptableTracking.h"
 
 namespace Orvane {
@@ -8,11 +9,14 @@ namespace {
 
 class AssetMenuTest : public testing::ScriptableFixture {
  protected:
-  AssetMenuTest() { Tracking::RegisterTypes(); }
+  AssetMenuTest() {
+    Sound::RegisterTypes();
+    Tracking::RegisterTypes();
+  }
 };
 
 TEST_F(AssetMenuTest, EveryEntryWritesANewAssetThatLoadsBack) {
-  ASSERT_GE(AssetMenu::Entries().size(), 39u);
+  ASSERT_GE(AssetMenu::Entries().size(), 42u);
   for (const AssetMenuEntry& entry : AssetMenu::Entries()) {
     SCOPED_TRACE(entry.menuPath);
     EXPECT_EQ(entry.menuPath.rfind("Orvane/", 0), 0u);
