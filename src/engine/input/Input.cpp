@@ -26,7 +26,7 @@ void Input::PointerUp(int fingerId, Vec2 position, bool canceled) {
 }
 
 void Input::KeyDown(Key key) {
-  if (!held_[Index(key)]) pendingDown_[Index(key)] = true;
+  if (!held_[Index(key)] && !blocked_[Index(key)]) pendingDown_[Index(key)] = true;
 }
 void Input::KeyUp(Key key) { pendingUp_[Index(key)] = true; }
 

@@ -87,6 +87,8 @@ class Input {
   void Scroll(float steps) { pendingScroll_ += steps; }
   void Type(const std::string& utf8) { pendingTyped_ += utf8; }
   void SetHasKeyboard(bool has) { hasKeyboard_ = has; }
+  // A blocked key never reaches the game (the host keeps developer keys back).
+  void SetKeyBlocked(Key key, bool blocked) { blocked_[Index(key)] = blocked; }
   void SetScreenSize(Vec2 size) { screenSize_ = size; }
   // Lets go of everything (focus loss).
   void ReleaseAll();
@@ -103,7 +105,7 @@ class Input {
   };
   std::vector<Touch> touches_;
   std::vector<Event> events_;
-  std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, pendingDown_{}, pendingUp_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> held_{}, down_{}, up_{}, pendingDown_{}, pendingUp_{}, blocked_{};
   float scroll_ = 0, pendingScroll_ = 0;
   std::string typed_, pendingTyped_;
   bool hasKeyboard_ = false;

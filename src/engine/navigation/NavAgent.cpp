@@ -65,8 +65,8 @@ float NavAgent::RemainingDistance() const {
   const dtPathCorridor& corridor = agent->corridor;
   float corners[kMaxCorners * 3];
   int count = 0;
-  Scene().Query().findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(),
-                                          corridor.getPathCount(), corners, nullptr, nullptr, &count, kMaxCorners);
+  Scene().Query().findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
+                                   corners, nullptr, nullptr, &count, kMaxCorners);
   float distance = 0;
   Vec3 from = FromDt(agent->npos);
   for (int i = 0; i < count; ++i) {

@@ -20,8 +20,7 @@ constexpr float kPushedAside = 0.1f;
 constexpr Vec3 kPlacementExtents{2, 2, 2};
 // Slower than this an agent keeps facing where it faced.
 constexpr float kTurningSpeed = 0.1f;
-constexpr unsigned char kSteering =
-    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
 void Still(dtCrowdAgent& agent) {
   dtVset(agent.vel, 0, 0, 0);
@@ -43,7 +42,8 @@ dtCrowdAgentParams NavScene::Parameters(const NavAgent& agent) const {
   params.updateFlags = kSteering;
   if (agent.hasDestination_ && agent.index_ >= 0) {
     Vec3 at = ToWorld(FromDt(crowd_->getAgent(agent.index_)->npos));
-    if (glm::distance(at, agent.destination_) > kAvoidanceOffDistance) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (glm::distance(at, agent.destination_) > kAvoidanceOffDistance)
+      params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   }
   return params;
 }

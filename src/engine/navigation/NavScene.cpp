@@ -82,7 +82,8 @@ void NavScene::ReplaceTile(int x, int z, std::vector<unsigned char> data) {
   // Detour frees the tile's data itself, with its own allocator.
   auto* owned = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
   std::memcpy(owned, data.data(), data.size());
-  if (dtStatusFailed(mesh_->addTile(owned, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr))) dtFree(owned);
+  if (dtStatusFailed(mesh_->addTile(owned, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr)))
+    dtFree(owned);
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ Bounds BoundsOf(std::span<const Vec3> points) {
 
 // A box's twelve triangles, each wound so that Recast's normal points out of the box.
 void AddBox(const OrientedBox& box, NavSource& source) {
-  static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+  static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                       {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
   std::array<Vec3, 8> corners = Corners(box);
   source.vertices.assign(corners.begin(), corners.end());
   for (const auto& face : kFaces) {
@@ -40,7 +41,8 @@ void AddBox(const OrientedBox& box, NavSource& source) {
     for (int t = 0; t < 2; ++t) {
       int a = face[0], b = face[1 + t], c = face[2 + t];
       Vec3 va = source.vertices[static_cast<size_t>(a)];
-      Vec3 normal = glm::cross(source.vertices[static_cast<size_t>(b)] - va, source.vertices[static_cast<size_t>(c)] - va);
+      Vec3 normal =
+          glm::cross(source.vertices[static_cast<size_t>(b)] - va, source.vertices[static_cast<size_t>(c)] - va);
       if (glm::dot(normal, outward) < 0) std::swap(b, c);
       source.indices.insert(source.indices.end(), {a, b, c});
     }

@@ -61,7 +61,8 @@ rcConfig Configure(const NavMeshSettings& s, const NavTileInput& input) {
 // Voxelises the floor and carves the obstacles out of it.
 Compact BuildFloor(rcContext& ctx, const rcConfig& cfg, const NavTileInput& input) {
   Heightfield solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return {};
+  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return {};
   const float* verts = &input.vertices[0].x;
   int vertexCount = static_cast<int>(input.vertices.size());
   int triangleCount = static_cast<int>(input.indices.size() / 3);

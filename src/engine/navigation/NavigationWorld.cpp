@@ -55,7 +55,8 @@ bool NavigationWorld::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
   path.status = NavPathStatus::Invalid;
   dtPolyRef start, end;
   Vec3 startPoint, endPoint;
-  if (!scene_->Nearest(from, kPathEndExtents, start, startPoint) || !scene_->Nearest(to, kPathEndExtents, end, endPoint))
+  if (!scene_->Nearest(from, kPathEndExtents, start, startPoint) ||
+      !scene_->Nearest(to, kPathEndExtents, end, endPoint))
     return false;
   startPoint = scene_->ToMesh(startPoint);
   endPoint = scene_->ToMesh(endPoint);

@@ -45,10 +45,10 @@ struct ColliderState {
   std::unique_ptr<btTriangleIndexVertexArray> mesh;  // the triangles a mesh shape reads
   std::unique_ptr<btCollisionObject> object;         // its own object, when static or a trigger
   CollisionOwner owner;                              // the own object's user pointer
-  Rigidbody* body = nullptr;  // the body it is part of or follows
-  uint32_t stamp = 0;         // the transform's change stamp when last synchronised
-  Vec3 scale{1};              // the lossy scale the shape was built for
-  bool pending = false;       // waits to be placed at the next synchronisation
+  Rigidbody* body = nullptr;                         // the body it is part of or follows
+  uint32_t stamp = 0;                                // the transform's change stamp when last synchronised
+  Vec3 scale{1};                                     // the lossy scale the shape was built for
+  bool pending = false;                              // waits to be placed at the next synchronisation
   bool inCompound = false;
 };
 

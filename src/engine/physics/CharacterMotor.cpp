@@ -75,8 +75,8 @@ void CharacterMotor::Settle(Vec3 start, Vec3 feet, float lift, float fall, float
   float drop = reach > 0 ? Free(feet, -axis::up, reach, &ground) : 0;
   result.hitBelow = ground && drop < lift + fall;
   // Ground higher than a step above where the move began is the edge of a ledge, not a step.
-  bool onGround = ground && drop < reach && ground->point.y <= start.y + capsule_.stepOffset + kMinMove &&
-                  Walkable(*ground, feet);
+  bool onGround =
+      ground && drop < reach && ground->point.y <= start.y + capsule_.stepOffset + kMinMove && Walkable(*ground, feet);
   if (onGround) {
     result.grounded = result.hitBelow = true;
   } else {

@@ -5,9 +5,8 @@
 // its transform puts it and follows when the transform moves.
 
 #include <memory>
-#include <span>
-
 #include <optional>
+#include <span>
 
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collision.h"
@@ -30,10 +29,10 @@ struct OrientedBox {
 struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
-  Vec3 size{0};       // box: full size
-  float radius = 0;   // sphere and capsule
-  float height = 0;   // capsule: end to end
-  int axis = 1;       // capsule: 0 x, 1 y, 2 z
+  Vec3 size{0};                    // box: full size
+  float radius = 0;                // sphere and capsule
+  float height = 0;                // capsule: end to end
+  int axis = 1;                    // capsule: 0 x, 1 y, 2 z
   std::span<const Vec3> vertices;  // mesh
   std::span<const int> indices;    // mesh: three per triangle
 };

@@ -20,11 +20,11 @@ struct ContactPoint {
 
 // A contact between the receiver's collider and another. Valid during the call only.
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
-  Rigidbody* rigidbody = nullptr;  // the other collider's body, or null
-  Collider* ownCollider = nullptr;  // the receiver's collider in this contact
-  Vec3 relativeVelocity{0};  // the other body's velocity minus the receiver's
-  Vec3 impulse{0};           // what the solver applied at the contact in this step
+  Collider* collider = nullptr;            // the other collider
+  Rigidbody* rigidbody = nullptr;          // the other collider's body, or null
+  Collider* ownCollider = nullptr;         // the receiver's collider in this contact
+  Vec3 relativeVelocity{0};                // the other body's velocity minus the receiver's
+  Vec3 impulse{0};                         // what the solver applied at the contact in this step
   std::span<const ContactPoint> contacts;  // empty when the contact ends
 
   // The other collider's node transform, or its body's when it has one.

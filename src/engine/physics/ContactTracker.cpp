@@ -11,9 +11,7 @@ namespace {
 // Points a little apart still count as touching, so a resting contact does not flicker.
 constexpr float kContactSlop = 0.01f;
 
-bool Before(ObjectId x, ObjectId y) {
-  return x.index != y.index ? x.index < y.index : x.generation < y.generation;
-}
+bool Before(ObjectId x, ObjectId y) { return x.index != y.index ? x.index < y.index : x.generation < y.generation; }
 
 bool PairBefore(const ContactPair& x, const ContactPair& y) {
   if (x.a != y.a) return Before(x.a, y.a);
@@ -33,8 +31,7 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const PhysicsScene& scene
   gathered_.clear();
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-    if (manifold.getNumContacts() > 0 && scene.PairWanted(*manifold.getBody0(), *manifold.getBody1()))
-      Gather(manifold);
+    if (manifold.getNumContacts() > 0 && scene.PairWanted(*manifold.getBody0(), *manifold.getBody1())) Gather(manifold);
   }
   std::sort(gathered_.begin(), gathered_.end(), PairBefore);
   MergeSorted();

@@ -41,7 +41,8 @@ Vec3 FirstPersonCharacter::Heading(Vec3 move) const {
   // Looking straight down (or up), the camera's up vector still tells where ahead is.
   Vec3 look = camera->Forward();
   Vec3 forward = SafeNormalize(Vec3(look.x, 0, look.z));
-  if (forward == Vec3(0)) forward = SafeNormalize(Vec3(camera->Up().x, 0, camera->Up().z) * (look.y < 0 ? 1.0f : -1.0f));
+  if (forward == Vec3(0))
+    forward = SafeNormalize(Vec3(camera->Up().x, 0, camera->Up().z) * (look.y < 0 ? 1.0f : -1.0f));
   Vec3 right = glm::cross(axis::up, forward);
   return right * planar.x + forward * planar.z;
 }
@@ -101,7 +102,8 @@ void FirstPersonCharacter::UpdateCrouch(bool wanted) {
     PhysicsWorld& physics = GetWorld().GetModule<PhysicsWorld>();
     QueryFilter filter{physics.LayerCollisionMask(GetNode().Layer()), QueryTriggers::Ignore, body_->Id()};
     MotorCapsule standing{tuning_.radius, tuning_.height, tuning_.skinWidth, tuning_.stepOffset, 0};
-    if (CharacterMotor(physics, *capsule_, filter, standing).Blocked(GetTransform().Position() + axis::up * tuning_.skinWidth))
+    if (CharacterMotor(physics, *capsule_, filter, standing)
+            .Blocked(GetTransform().Position() + axis::up * tuning_.skinWidth))
       return;
   }
   crouching_ = wanted;

@@ -70,8 +70,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   return hit;
 }
 
-int PhysicsWorld::RaycastAll(const Ray& ray, std::span<RaycastHit> hits, float maxDistance,
-                             const QueryFilter& filter) {
+int PhysicsWorld::RaycastAll(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, const QueryFilter& filter) {
   scene_->Sync();
   float reach = Reach(maxDistance);
   if (reach <= 0 || hits.empty()) return 0;

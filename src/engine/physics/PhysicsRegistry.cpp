@@ -119,8 +119,8 @@ void PhysicsScene::DetachFromBody(Collider& collider, Rigidbody& body) {
 
 void PhysicsScene::UpdateBodyShape(Rigidbody& body) {
   BodyState& state = *body.state_;
-  btCollisionShape* shape = state.owner.children.empty() ? static_cast<btCollisionShape*>(state.empty.get())
-                                                         : state.compound.get();
+  btCollisionShape* shape =
+      state.owner.children.empty() ? static_cast<btCollisionShape*>(state.empty.get()) : state.compound.get();
   if (state.body->getCollisionShape() != shape) {
     // Bullet wants an object out of the world while its shape changes kind.
     bool inWorld = state.inWorld;
@@ -137,8 +137,8 @@ void PhysicsScene::AddBody(Rigidbody& body) {
   auto state = std::make_unique<BodyState>();
   state->compound = std::make_unique<btCompoundShape>();
   state->empty = std::make_unique<btEmptyShape>();
-  state->body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr,
-                                                                                      state->empty.get()));
+  state->body =
+      std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, state->empty.get()));
   state->owner.body = &body;
   state->body->setUserPointer(&state->owner);
   state->body->setWorldTransform(BodyPose(body));

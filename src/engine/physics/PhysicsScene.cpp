@@ -67,7 +67,8 @@ PhysicsScene::PhysicsScene(PhysicsWorld& owner) : owner_(owner) {
   pairFilter_ = std::make_unique<PairFilter>();
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(pairFilter_.get());
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  dynamics_ =
+      std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   // Static colliders only move when their transform does; those moves update their bounds.
   dynamics_->setForceUpdateAllAabbs(false);
   SetGravity(owner.Gravity());

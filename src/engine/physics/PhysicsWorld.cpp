@@ -36,9 +36,7 @@ Collision CollisionFor(const ContactPair& pair, Collider& self, Collider& other,
 
 }  // namespace
 
-Transform& Collision::GetTransform() const {
-  return rigidbody ? rigidbody->GetTransform() : collider->GetTransform();
-}
+Transform& Collision::GetTransform() const { return rigidbody ? rigidbody->GetTransform() : collider->GetTransform(); }
 
 PhysicsWorld::PhysicsWorld() {
   collisionMasks_.fill(~0u);

@@ -54,7 +54,7 @@ bool QueryAcceptor::MayAccept(const btCollisionObject& object) const {
 void HitCollector::Offer(const CollisionOwner& owner, Collider& collider, Vec3 point, Vec3 normal, float distance,
                          int triangle) {
   Rigidbody* body = owner.body;
-  RaycastHit hit{point, normal, distance, &collider, body, body ? &body->GetTransform() : &collider.GetTransform(),
+  RaycastHit hit{point,   normal, distance, &collider, body, body ? &body->GetTransform() : &collider.GetTransform(),
                  triangle};
   auto end = buffer_.begin() + count_;
   auto same = std::find_if(buffer_.begin(), end, [&](const RaycastHit& h) { return h.collider == hit.collider; });
@@ -74,12 +74,12 @@ void HitCollector::Offer(const CollisionOwner& owner, Collider& collider, Vec3 p
 int HitCollector::Finish() {
   // An insertion sort: stable, in place, and quick for a buffer of a few hits.
   for (size_t i = 1; i < static_cast<size_t>(count_); ++i)
-    for (size_t j = i; j > 0 && buffer_[j].distance < buffer_[j - 1].distance; --j) std::swap(buffer_[j], buffer_[j - 1]);
+    for (size_t j = i; j > 0 && buffer_[j].distance < buffer_[j - 1].distance; --j)
+      std::swap(buffer_[j], buffer_[j - 1]);
   return count_;
 }
 
-RayCallback::RayCallback(const QueryAcceptor& acceptor, HitCollector& hits, const btVector3& from,
-                         const btVector3& to)
+RayCallback::RayCallback(const QueryAcceptor& acceptor, HitCollector& hits, const btVector3& from, const btVector3& to)
     : acceptor(acceptor), hits(hits), from(from), to(to) {
   m_collisionFilterGroup = -1;  // Bullet's own group test must let every object through
 }

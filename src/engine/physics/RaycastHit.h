@@ -44,7 +44,7 @@ struct PhysicsShape {
   Vec3 center{0};       // sphere and box; a capsule's centre is the middle of its segment
   Vec3 halfExtents{0};  // box
   Quat rotation{1, 0, 0, 0};
-  float radius = 0;  // sphere and capsule
+  float radius = 0;      // sphere and capsule
   float halfHeight = 0;  // capsule: half the segment between the two sphere centres, along the rotation's y
 
   static PhysicsShape Sphere(Vec3 center, float radius);

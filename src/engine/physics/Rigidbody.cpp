@@ -47,7 +47,8 @@ void Rigidbody::ApplyMassAndFlags() {
   body.setMassProps(mass, isKinematic_ ? btVector3(0, 0, 0) : inertia);
   body.updateInertiaTensor();
   // A mass of 0 makes Bullet flag the body static; a kinematic body must not be, or it sleeps.
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags =
+      body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   body.setCollisionFlags(isKinematic_ ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
   if (isKinematic_)
     body.forceActivationState(DISABLE_DEACTIVATION);
@@ -125,8 +126,10 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
   if (mode == ForceMode::Force) body.applyTorque(t);
   if (mode == ForceMode::Impulse) body.applyTorqueImpulse(t);
   // These two ignore the inertia: they change the angular velocity directly.
-  if (mode == ForceMode::Acceleration) body.setAngularVelocity(body.getAngularVelocity() + t * step * body.getAngularFactor());
-  if (mode == ForceMode::VelocityChange) body.setAngularVelocity(body.getAngularVelocity() + t * body.getAngularFactor());
+  if (mode == ForceMode::Acceleration)
+    body.setAngularVelocity(body.getAngularVelocity() + t * step * body.getAngularFactor());
+  if (mode == ForceMode::VelocityChange)
+    body.setAngularVelocity(body.getAngularVelocity() + t * body.getAngularFactor());
   body.activate(true);
 }
 

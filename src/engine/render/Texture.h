@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Asset.h"
@@ -27,10 +29,11 @@ class Texture : public Asset {
   // A texture drawn into by a camera (render to texture).
   static Texture& CreateRenderTarget(std::string name, int width, int height);
   bool IsRenderTarget() const { return framebuffer_ != 0; }
+  // What a render target holds, width * height * 4 bytes, rows from the bottom; empty for other textures.
+  std::vector<uint8_t> ReadPixels() const;
   uint32_t Framebuffer() const { return framebuffer_; }
 
  private:
-  friend class Renderer;
   int width_ = 0, height_ = 0;
   uint32_t handle_ = 0;
   uint32_t framebuffer_ = 0, depthBuffer_ = 0;

@@ -109,6 +109,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     t.SetLocalScale(
         {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)});
   }
+  t.HierarchyChanged();
   RefreshActivation();
 }
 
@@ -122,6 +123,7 @@ void Node::SetSiblingIndex(int index) {
   list.erase(std::find(list.begin(), list.end(), this));
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  transform_->HierarchyChanged();
 }
 
 Component& Node::AddComponent(const TypeInfo& type) {

@@ -62,6 +62,8 @@ class Transform : public Component {
  protected:
   // Called after the local values change (the interface's rectangles listen).
   virtual void LocalChanged() {}
+  // Called after the node moved to another parent or to another place among its siblings.
+  virtual void HierarchyChanged() {}
 
  private:
   friend class Node;

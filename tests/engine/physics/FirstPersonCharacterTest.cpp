@@ -1,6 +1,5 @@
-#include "engine/physics/FirstPersonCharacter.h"
-
 #include "PhysicsFixture.h"
+#include "engine/physics/FirstPersonCharacter.h"
 
 namespace engine::testing {
 namespace {
@@ -150,7 +149,8 @@ TEST_F(FirstPersonCharacterTest, NeverFallsThroughTheFloor) {
   Floor();
   Walker& sunk = Spawn({0, -0.3f, 0});  // started inside the floor: pushed out
   Node& thin = Node::Create("thin floor");
-  thin.AddComponent<MeshCollider>().SetMesh({{-5, -10, -5}, {-5, -10, 5}, {5, -10, 5}, {5, -10, -5}}, {0, 1, 2, 0, 2, 3});
+  thin.AddComponent<MeshCollider>().SetMesh({{-5, -10, -5}, {-5, -10, 5}, {5, -10, 5}, {5, -10, -5}},
+                                            {0, 1, 2, 0, 2, 3});
   Walker& faller = Spawn({40, 200, 0});
   thin.GetTransform().SetPosition({40, 0, 0});
   RunSeconds(8, kFrame);

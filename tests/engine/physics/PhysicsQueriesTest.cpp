@@ -47,8 +47,9 @@ TEST_F(PhysicsQueriesTest, TriggersAndTheIgnoreRaycastLayerFollowTheFilter) {
   auto hit = physics.Raycast(ray);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->collider.Get(), &solid) << "the hidden layer is skipped, the trigger is ignored";
-  EXPECT_EQ(physics.Raycast(ray, 10, QueryFilter::Layers(kDefaultRaycastLayers, QueryTriggers::Collide))->collider.Get(),
-            &trigger);
+  EXPECT_EQ(
+      physics.Raycast(ray, 10, QueryFilter::Layers(kDefaultRaycastLayers, QueryTriggers::Collide))->collider.Get(),
+      &trigger);
 }
 
 TEST_F(PhysicsQueriesTest, ARayMissesTheColliderItStartsIn) {

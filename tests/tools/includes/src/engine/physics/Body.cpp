@@ -3,3 +3,5 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/physics/BodyWorld.h"

@@ -1,0 +1,117 @@
+// Meshes: texture, finish, shadow, emission and fog over the light of the vertex stage.
+
+#if !defined(TEXTURED) && !defined(SURFACE) && !defined(SHADOWS)
+#define PER_VERTEX
+#endif
+
+out vec4 fragColor;
+
+#ifdef PER_VERTEX
+in vec4 vColor;
+
+void main() { fragColor = vColor; }
+#else
+
+in vec4 vAlbedo;
+in vec3 vLight;
+in vec3 vSun;
+in vec2 vUv;
+in float vFog;
+uniform vec3 uFogColor;
+uniform sampler2D _MainTex;
+
+#ifdef SURFACE
+in vec3 vWorld;
+in vec3 vNormal;
+uniform sampler2D _FloorTex;
+uniform sampler2D _FloorTexPrev;
+uniform sampler2D _WallTex;
+uniform sampler2D _WallTexPrev;
+uniform float _FloorSlide;
+uniform float _WallSlide;
+uniform float _HasFloor;
+uniform float _TexScale;
+uniform vec4 _maskOffset;
+uniform sampler2D _FakeLightTex;
+// A new finish is laid tile by tile: each cell of kSlideCell metres turns when the slide passes its own threshold.
+const float kSlideCell = 0.5;
+
+float CellThreshold(vec3 p) {
+  vec3 cell = floor(p / kSlideCell);
+  return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+}
+
+vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) {
+  vec3 now = texture(current, uv).rgb;
+  if (slide >= 1.0) return now;
+  vec3 before = texture(previous, uv).rgb;
+  return CellThreshold(vWorld + vNormal * 0.01) < slide ? now : before;
+}
+
+// Branches, not selections: a software rasteriser then fetches only the texture a face shows.
+vec3 SurfaceColor() {
+  vec3 n = normalize(vNormal);
+  vec3 c;
+  if (abs(n.y) > 0.5) {
+    vec2 uv = vWorld.xz / max(_TexScale, 0.01);
+    if (_HasFloor > 0.5 && n.y > 0.0)
+      c = Finish(_FloorTex, _FloorTexPrev, _FloorSlide, uv);
+    else
+      c = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
+  } else {
+    vec2 uv = (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy) / max(_TexScale, 0.01);
+    c = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
+  }
+  return ToLinear(c);
+}
+#endif
+
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+
+float Shadow() {
+  if (vShadow.z >= 1.0) return 1.0;
+  float s = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, -0.5) * uShadowTexel, vShadow.z));
+  s += texture(uShadowMap, vec3(vShadow.xy + vec2(0.5, -0.5) * uShadowTexel, vShadow.z));
+  s += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, 0.5) * uShadowTexel, vShadow.z));
+  s += texture(uShadowMap, vec3(vShadow.xy + vec2(0.5, 0.5) * uShadowTexel, vShadow.z));
+  return s * 0.25;
+}
+#endif
+
+void main() {
+  vec4 albedo = vAlbedo;
+#ifdef TEXTURED
+  vec4 texel = texture(_MainTex, vUv);
+  albedo *= vec4(ToLinear(texel.rgb), texel.a);
+#endif
+#ifdef SURFACE
+  albedo.rgb *= SurfaceColor();
+#endif
+#ifdef UNLIT
+  vec3 color = albedo.rgb;
+#else
+  vec3 light = vLight;
+#ifdef SURFACE
+  light += LampLight(_FakeLightTex, _maskOffset, _Bright, vWorld);
+#endif
+#ifdef SHADOWS
+  light += vSun * Shadow();
+#else
+  light += vSun;
+#endif
+  vec3 color = albedo.rgb * light;
+#endif
+#ifdef EMISSIVE
+  color += Emission();
+#endif
+  color = mix(color, uFogColor, vFog);
+#ifdef UNLIT
+  fragColor = vec4(Encode(color), albedo.a);
+#else
+  fragColor = vec4(ToDisplay(color), albedo.a);
+#endif
+}
+#endif

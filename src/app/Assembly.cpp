@@ -1,0 +1,47 @@
+#include "app/Assembly.h"
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "engine/animation/Animated.h"
+#include "engine/async/Routine.h"
+#include "engine/async/Tween.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/net/WebClient.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Ui.h"
+
+namespace app {
+
+void Assemble(engine::World& world, const AssemblyOptions& options) {
+  engine::input::Install(world);
+  engine::routines::Install(world);
+  engine::tween::Install(world);
+  engine::animation::Install(world);
+  engine::physics::Install(world);
+  engine::navigation::Install(world);
+  engine::storage::Install(world);
+  engine::net::Install(world);
+  engine::AudioDevice::Options audio;
+  if (options.silent) audio.output = engine::AudioOutput::Silent;
+  engine::audio::Install(world, audio);
+  engine::render::Install(world);
+  engine::ui::Install(world);
+  std::vector<std::string> errors;
+  engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
+  for (const auto& e : errors) engine::log::Error(e);
+  content::Install(world);
+}
+
+void StartGame(engine::World& world) { world.LoadSceneNow(content::kGameScene); }
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasDrawer.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+CanvasSystem::CanvasSystem(const Input& input) : input_(input) {}
+CanvasSystem::~CanvasSystem() = default;
+
+CanvasSystem* CanvasSystem::Find() { return World::Exists() ? World::Current().FindModule<CanvasSystem>() : nullptr; }
+
+CanvasSystem& CanvasSystem::Get() { return World::Current().GetModule<CanvasSystem>(); }
+
+void CanvasSystem::AddCanvas(Canvas& canvas) {
+  Ref<Canvas> ref(canvas);
+  if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
+  QueueLayout(canvas.Rect());
+}
+
+void CanvasSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
+
+std::vector<Canvas*> CanvasSystem::RootCanvases(RenderMode mode) const {
+  std::vector<std::pair<Canvas*, size_t>> live;
+  for (const Ref<Canvas>& ref : canvases_)
+    if (Canvas* c = ref.TryGet(); c && c->IsActiveAndEnabled() && c->GetRenderMode() == mode && c->IsRoot())
+      live.emplace_back(c, live.size());
+  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) {
+    return a.first->SortingOrder() != b.first->SortingOrder() ? a.first->SortingOrder() < b.first->SortingOrder()
+                                                              : a.second < b.second;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(live.size());
+  for (const auto& [canvas, index] : live) out.push_back(canvas);
+  return out;
+}
+
+Vec2 CanvasSystem::ScreenSize() const { return input_.ScreenSize(); }
+
+void CanvasSystem::QueueLayout(RectTransform& root) {
+  Ref<RectTransform> ref(root);
+  if (std::find(layoutQueue_.begin(), layoutQueue_.end(), ref) == layoutQueue_.end()) layoutQueue_.push_back(ref);
+}
+
+void CanvasSystem::UpdateLayout() {
+  Vec2 screen = ScreenSize();
+  for (Canvas* canvas : RootCanvases(RenderMode::ScreenOverlay)) canvas->FitScreen(screen);
+  std::vector<Ref<RectTransform>> queue = std::move(layoutQueue_);
+  layoutQueue_.clear();
+  std::unordered_set<ObjectId> queued;
+  for (const auto& ref : queue) queued.insert(ref.Id());
+  for (const auto& ref : queue) {
+    RectTransform* root = ref.TryGet();
+    if (!root) continue;
+    bool nested = false;
+    for (RectTransform* p = root->ParentRect(); p && !nested; p = p->ParentRect()) nested = queued.contains(p->Id());
+    if (!nested) layout::Rebuild(*root);
+  }
+}
+
+FontLibrary& CanvasSystem::Fonts() {
+  if (!fonts_) fonts_ = std::make_unique<FontLibrary>();
+  return *fonts_;
+}
+
+void CanvasSystem::Draw(UiBatch& batch, const Camera* camera, Vec2 screenSize) {
+  CanvasDrawer drawer(Fonts());
+  if (!camera) {
+    for (Canvas* canvas : RootCanvases(RenderMode::ScreenOverlay)) drawer.DrawScreenCanvas(batch, *canvas, screenSize);
+    return;
+  }
+  if (!viewProjection_) return;
+  Mat4 viewProjection = viewProjection_(*camera);
+  for (Canvas* canvas : RootCanvases(RenderMode::WorldSpace)) drawer.DrawWorldCanvas(batch, *canvas, viewProjection);
+}
+
+void CanvasSystem::SetViewProjection(std::function<Mat4(const Camera&)> viewProjection) {
+  viewProjection_ = std::move(viewProjection);
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Icons.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Texture.h"
+#include "engine/render/RenderFixture.h"
+
+namespace engine::testing {
+namespace {
+
+using RendererTest = RenderFixture;
+
+TEST_F(RendererTest, DrawsIntoARenderTargetInTheMaterialsColour) {
+  Texture& target = Texture::CreateRenderTarget("target", 32, 32);
+  Eye(&target);
+  Place(Square(2), Flat(Color::Hex(0xEE7B5B)), {0, 0, 3});
+  Frame();
+  std::vector<uint8_t> pixels = target.ReadPixels();
+  ASSERT_EQ(pixels.size(), 32u * 32u * 4u);
+  ExpectNear(PixelAt(pixels, 32, 16, 16), {0xEE, 0x7B, 0x5B, 255});
+  ExpectNear(PixelAt(pixels, 32, 0, 0), {0, 0, 0, 255});  // the square covers the middle only
+}
+
+TEST_F(RendererTest, EqualMeshesAreOneInstancedDraw) {
+  Eye();
+  Mesh& mesh = Square(0.1f);
+  Material& material = Flat(Color::White());
+  for (int i = 0; i < 50; ++i) Place(mesh, material, {static_cast<float>(i % 10) * 0.2f - 1.0f, static_cast<float>(i / 10) * 0.2f - 0.5f, 5});
+  const RenderStats& stats = Frame();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.meshesDrawn, 50);
+  EXPECT_EQ(stats.triangles, 100);
+}
+
+TEST_F(RendererTest, CountsOneDrawForEachMaterialAndMeshAndForEachExtraPass) {
+  Eye();
+  Mesh& a = Square(0.5f);
+  Mesh& b = Square(0.25f);
+  Material& red = Flat(Color::Hex(0xFF0000));
+  Material& blue = Flat(Color::Hex(0x0000FF));
+  Place(a, red, {-1, 0, 5});
+  Place(a, red, {1, 0, 5});
+  Place(b, red, {0, 1, 5});
+  Place(a, blue, {0, -1, 5});
+  EXPECT_EQ(Frame().drawCalls, 3);
+  Place(b, blue, {0, 0, 5}).SetContactShadow(true);
+  EXPECT_EQ(Frame().drawCalls, 5);  // a fourth batch, and the contact shadows' one draw
+  Place(a, blue, {0.5f, 0.5f, 5}).GetNode().AddComponent<Outline>();
+  EXPECT_EQ(Frame().drawCalls, 7);  // the outline marks the stencil, then draws its rim
+}
+
+TEST_F(RendererTest, CullsWhatLiesBehindOrBesideTheCamera) {
+  Eye();
+  Mesh& mesh = Square(1);
+  Material& material = Flat(Color::White());
+  Place(mesh, material, {0, 0, 5});
+  Place(mesh, material, {0, 0, -5});
+  Place(mesh, material, {40, 0, 5});
+  MeshRenderer& moving = Place(mesh, material, {0, 1, 6});
+  const RenderStats& stats = Frame();
+  EXPECT_EQ(stats.meshesDrawn, 2);
+  EXPECT_EQ(stats.meshesCulled, 2);
+  moving.GetTransform().SetPosition({0, 1, -6});  // a moved object's cached bounds follow it
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+}
+
+TEST_F(RendererTest, ALaterCameraThatClearsTheViewHidesTheOnesBeforeIt) {
+  Camera& player = Eye(nullptr, 0);
+  Camera& counter = Eye(nullptr, 1);
+  Place(Square(1), Flat(Color::White()), {0, 0, 5});
+  counter.GetNode().GetTransform().SetPosition({0, 0, 100});  // looks past the square
+  EXPECT_EQ(Frame().meshesDrawn, 0);
+  counter.SetEnabled(false);
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+  player.SetClear(CameraClear::Depth);
+  counter.SetEnabled(true);
+  EXPECT_EQ(Frame().meshesDrawn, 0);
+}
+
+TEST_F(RendererTest, OverlayLayersAreDrawnOverTheWorld) {
+  Texture& target = Texture::CreateRenderTarget("target", 16, 16);
+  Camera& eye = Eye(&target);
+  constexpr int kHeld = 8;
+  eye.SetOverlayMask(1 << kHeld);
+  Place(Square(4), Flat(Color::Hex(0x00FF00)), {0, 0, 2});
+  Place(Square(4), Flat(Color::Hex(0xFF0000)), {0, 0, 4}, kHeld);  // behind the green wall, yet in front
+  Frame();
+  EXPECT_EQ(PixelAt(target.ReadPixels(), 16, 8, 8), (std::array<int, 4>{255, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, WritesTheLastFrameAsAPng) {
+  Eye();
+  Place(Square(2), Flat(Color::White()), {0, 0, 3});
+  Frame();
+  std::string path = (std::filesystem::temp_directory_path() / "hemline-render-test.png").string();
+  std::remove(path.c_str());
+  ASSERT_TRUE(renderer_->SaveScreenshot(path));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  in.read(reinterpret_cast<char*>(head.data()), 24);
+  EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+  auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  EXPECT_EQ(be32(16), 64);  // the window's width and height
+  EXPECT_EQ(be32(20), 64);
+  EXPECT_FALSE(renderer_->SaveScreenshot("/nonexistent-folder/shot.png"));
+}
+
+TEST_F(RendererTest, AnIconIsTheModelFramedOnAClearBackground) {
+  Texture& icon = Texture::CreateRenderTarget("icon", 32, 32);
+  Node& model = Node::Create("model");
+  Node& part = Node::Create("part", &model.GetTransform());
+  part.GetTransform().SetLocalPosition({5, 0, 0});  // framed wherever it sits in the model
+  part.SetActive(false);                            // and drawn even while inactive, as templates are
+  Mesh& box = Square(1);
+  part.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
+    r.SetMesh(&box);
+    r.SetMaterial(&Flat(Color::Hex(0x1F6F6B)));
+  });
+  ASSERT_TRUE(render::DrawIcon(icon, model, {.rotation = {0, 0, 0}}));
+  std::vector<uint8_t> p = icon.ReadPixels();
+  ExpectNear(PixelAt(p, 32, 16, 16), {0x1F, 0x6F, 0x6B, 255});
+  EXPECT_EQ(PixelAt(p, 32, 0, 0)[3], 0);
+  Texture plain;
+  EXPECT_FALSE(render::DrawIcon(plain, box, Flat(Color::White())));  // no render target
+}
+
+}  // namespace
+}  // namespace engine::testing

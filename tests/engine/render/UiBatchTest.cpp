@@ -1,0 +1,79 @@
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/RenderFixture.h"
+
+namespace engine::testing {
+namespace {
+
+// The interface drawn into a 32 x 32 target, in canvas units equal to its pixels.
+class UiBatchTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    target_ = &Texture::CreateRenderTarget("ui", 32, 32);
+    Eye(target_);
+  }
+  static void Quad(UiBatch& batch, Rect r, const Color& color) {
+    const UiVertex v[4] = {{{r.x, r.y, 0}, {0, 0}, color},
+                           {{r.x, r.y + r.height, 0}, {0, 1}, color},
+                           {{r.x + r.width, r.y + r.height, 0}, {1, 1}, color},
+                           {{r.x + r.width, r.y, 0}, {1, 0}, color}};
+    const uint16_t i[6] = {0, 1, 2, 0, 2, 3};
+    batch.Draw(nullptr, v, i);
+  }
+  std::vector<uint8_t> Draw(const std::function<void(UiBatch&)>& draw) {
+    renderer_->SetUiDrawer([&](UiBatch& batch, const Camera* camera, Vec2 size) {
+      if (!camera) return;
+      batch.BeginCanvas(glm::ortho(0.0f, size.x, 0.0f, size.y), false);
+      draw(batch);
+      batch.EndCanvas();
+    });
+    Frame();
+    return target_->ReadPixels();
+  }
+  Texture* target_ = nullptr;
+};
+
+TEST_F(UiBatchTest, ClipsIntersectAndMasksShowOnlyInsideTheirShape) {
+  std::vector<uint8_t> p = Draw([](UiBatch& b) {
+    b.PushClip({0, 0, 16, 32});
+    b.PushClip({8, 0, 24, 32});  // nested: only x 8..16 remains
+    Quad(b, {0, 0, 32, 32}, Color::White());
+    b.PopClip();
+    b.PushMask();
+    Quad(b, {0, 16, 32, 16}, Color::White());  // the mask's shape: the upper half
+    b.EndMaskShape();
+    Quad(b, {0, 0, 32, 32}, Color::Hex(0xFF0000));
+    b.PopMask();
+    b.PopClip();
+    Quad(b, {30, 0, 2, 2}, Color::Hex(0x00FF00));  // after the pops nothing clips
+  });
+  ExpectNear(PixelAt(p, 32, 12, 8), {255, 255, 255, 255});  // inside both clips, below the mask
+  ExpectNear(PixelAt(p, 32, 4, 8), {0, 0, 0, 255});         // outside the inner clip
+  ExpectNear(PixelAt(p, 32, 4, 24), {255, 0, 0, 255});      // inside the outer clip and the mask
+  ExpectNear(PixelAt(p, 32, 24, 24), {0, 0, 0, 255});       // outside the outer clip
+  ExpectNear(PixelAt(p, 32, 31, 0), {0, 255, 0, 255});
+  EXPECT_EQ(renderer_->LastFrameStats().drawCalls, 5);  // white, the mask's shape, red, its removal, green
+}
+
+TEST_F(UiBatchTest, ConsecutiveDrawsWithOneTextureAreOneCall) {
+  Draw([](UiBatch& b) {
+    for (int i = 0; i < 10; ++i) Quad(b, {static_cast<float>(i * 3), 0, 2, 2}, Color::White());
+  });
+  EXPECT_EQ(renderer_->LastFrameStats().drawCalls, 1);
+}
+
+TEST_F(UiBatchTest, AnIndexPastItsVerticesIsAnErrorOfThatPassAlone) {
+  const UiVertex v[1] = {};
+  const uint16_t bad[3] = {0, 1, 2};
+  int errors = log::ErrorCount();
+  std::vector<uint8_t> p = Draw([&](UiBatch& b) {
+    Quad(b, {0, 0, 4, 4}, Color::White());
+    b.Draw(nullptr, v, bad);
+  });
+  EXPECT_EQ(log::ErrorCount(), errors + 1);
+  ExpectNear(PixelAt(p, 32, 1, 1), {255, 255, 255, 255});  // what came before it is still drawn
+}
+
+}  // namespace
+}  // namespace engine::testing
