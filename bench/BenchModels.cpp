@@ -31,8 +31,8 @@ MeshBuilder FoldedJeans(const Color& c) {
 }
 
 MeshBuilder Trainer(const Color& c) {
-  const std::vector<Vec2> shoe = {{-0.14f, 0}, {0.14f, 0}, {0.15f, 0.03f}, {0.10f, 0.06f}, {0.02f, 0.07f},
-                                  {-0.06f, 0.11f}, {-0.13f, 0.11f}, {-0.15f, 0.05f}};
+  const std::vector<Vec2> shoe = {{-0.14f, 0},    {0.14f, 0},      {0.15f, 0.03f},  {0.10f, 0.06f},
+                                  {0.02f, 0.07f}, {-0.06f, 0.11f}, {-0.13f, 0.11f}, {-0.15f, 0.05f}};
   MeshBuilder b;
   b.Extrude(shoe, 0.10f, 0.015f, c, {{0, 0.015f, 0}, {0, 90, 0}});
   b.Box({0.11f, 0.018f, 0.31f}, 0.006f, Color::Hex(0xF4EEE4), {{0, 0.009f, 0}});
@@ -40,7 +40,8 @@ MeshBuilder Trainer(const Color& c) {
 }
 
 MeshBuilder Hat(const Color& c) {
-  const std::vector<Vec2> profile = {{0.17f, 0}, {0.17f, 0.012f}, {0.10f, 0.02f}, {0.095f, 0.10f}, {0.07f, 0.13f}, {0, 0.135f}};
+  const std::vector<Vec2> profile = {{0.17f, 0},      {0.17f, 0.012f}, {0.10f, 0.02f},
+                                     {0.095f, 0.10f}, {0.07f, 0.13f},  {0, 0.135f}};
   MeshBuilder b;
   b.Lathe(profile, 14, c);
   b.Lathe(std::vector<Vec2>{{0.099f, 0.02f}, {0.098f, 0.045f}}, 14, kCharcoal, {}, false, false);
@@ -49,7 +50,8 @@ MeshBuilder Hat(const Color& c) {
 
 MeshBuilder Handbag(const Color& c) {
   const std::vector<Vec2> body = {{-0.14f, 0}, {0.14f, 0}, {0.11f, 0.18f}, {-0.11f, 0.18f}};
-  const std::vector<Vec3> handle = {{-0.07f, 0.17f, 0}, {-0.06f, 0.24f, 0}, {0, 0.27f, 0}, {0.06f, 0.24f, 0}, {0.07f, 0.17f, 0}};
+  const std::vector<Vec3> handle = {
+      {-0.07f, 0.17f, 0}, {-0.06f, 0.24f, 0}, {0, 0.27f, 0}, {0.06f, 0.24f, 0}, {0.07f, 0.17f, 0}};
   MeshBuilder b;
   b.Extrude(body, 0.08f, 0.012f, c);
   b.Tube(handle, 0.008f, 6, Shade(c, 0.7f));
@@ -69,18 +71,28 @@ MeshBuilder Perfume(const Color& c) {
 MeshBuilder Product(int index) {
   const Color& c = kProductColors[static_cast<size_t>(index % 8)];
   switch (index / 8 % 6) {
-    case 0: return FoldedShirt(c);
-    case 1: return FoldedJeans(c);
-    case 2: return Trainer(c);
-    case 3: return Hat(c);
-    case 4: return Handbag(c);
-    default: return Perfume(c);
+    case 0:
+      return FoldedShirt(c);
+    case 1:
+      return FoldedJeans(c);
+    case 2:
+      return Trainer(c);
+    case 3:
+      return Hat(c);
+    case 4:
+      return Handbag(c);
+    default:
+      return Perfume(c);
   }
 }
 
 Vec3 ProductSize(int index) {
-  static constexpr std::array<Vec3, 6> kSizes = {
-      {{0.30f, 0.05f, 0.24f}, {0.32f, 0.06f, 0.22f}, {0.11f, 0.11f, 0.31f}, {0.34f, 0.135f, 0.34f}, {0.28f, 0.27f, 0.08f}, {0.09f, 0.15f, 0.09f}}};
+  static constexpr std::array<Vec3, 6> kSizes = {{{0.30f, 0.05f, 0.24f},
+                                                  {0.32f, 0.06f, 0.22f},
+                                                  {0.11f, 0.11f, 0.31f},
+                                                  {0.34f, 0.135f, 0.34f},
+                                                  {0.28f, 0.27f, 0.08f},
+                                                  {0.09f, 0.15f, 0.09f}}};
   return kSizes[static_cast<size_t>(index / 8 % 6)];
 }
 
@@ -121,9 +133,20 @@ MeshBuilder CeilingLamp() {
   return b;
 }
 
-MeshBuilder Head() { return MeshBuilder().Sphere(0.11f, 12, Color::White()).Box({0.03f, 0.04f, 0.03f}, 0.01f, Color::White(), {{0, -0.01f, 0.11f}}); }
-MeshBuilder Hair() { return MeshBuilder().Lathe(std::vector<Vec2>{{0.118f, 0.0f}, {0.1f, 0.07f}, {0.05f, 0.11f}, {0, 0.12f}}, 12, Color::White(), {}, true); }
-MeshBuilder Torso() { return MeshBuilder().Capsule(0.17f, 0.62f, 10, Color::White(), {{0, 0, 0}, {0, 0, 0}, {1, 1, 0.65f}}); }
-MeshBuilder Limb(float length, float radius) { return MeshBuilder().Capsule(radius, length, 8, Color::White(), {{0, -length * 0.5f, 0}}); }
+MeshBuilder Head() {
+  return MeshBuilder()
+      .Sphere(0.11f, 12, Color::White())
+      .Box({0.03f, 0.04f, 0.03f}, 0.01f, Color::White(), {{0, -0.01f, 0.11f}});
+}
+MeshBuilder Hair() {
+  return MeshBuilder().Lathe(std::vector<Vec2>{{0.118f, 0.0f}, {0.1f, 0.07f}, {0.05f, 0.11f}, {0, 0.12f}}, 12,
+                             Color::White(), {}, true);
+}
+MeshBuilder Torso() {
+  return MeshBuilder().Capsule(0.17f, 0.62f, 10, Color::White(), {{0, 0, 0}, {0, 0, 0}, {1, 1, 0.65f}});
+}
+MeshBuilder Limb(float length, float radius) {
+  return MeshBuilder().Capsule(radius, length, 8, Color::White(), {{0, -length * 0.5f, 0}});
+}
 
 }  // namespace bench::models

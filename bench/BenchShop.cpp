@@ -14,7 +14,6 @@ namespace bench {
 using namespace engine;
 namespace {
 
-
 // A texture of `size` pixels whose colour at (x, y) a function gives.
 template <class F>
 Texture& Paint(const std::string& name, int size, F colorAt, TextureWrap wrap = TextureWrap::Repeat) {
@@ -39,7 +38,8 @@ void BuildRoom() {
     bool seam = y % 16 == 0 || (x + shift) % 128 == 0;
     return seam ? Color::Hex(0x9C7650) : Color::Hex(0xD2A877) * grain;
   });
-  Texture& plaster = Paint("plaster", 64, [](int x, int y) { return Color::Hex(0xF4EEE4) * (0.97f + 0.03f * Noise(x, y)); });
+  Texture& plaster =
+      Paint("plaster", 64, [](int x, int y) { return Color::Hex(0xF4EEE4) * (0.97f + 0.03f * Noise(x, y)); });
   surface.SetTexture("_FloorTex", &planks);
   surface.SetTexture("_WallTex", &plaster);
   surface.SetFloat("_TexScale", 2.0f);
@@ -75,14 +75,18 @@ void BuildRoom() {
   constexpr int kMask = 48;
   constexpr float kReach = 0.5f;
   const Vec2 low{-kHalfWidth - kReach, -kReach}, span{2 * (kHalfWidth + kReach), kDepth + 2 * kReach};
-  Texture& mask = Paint("lamp mask", kMask, [&](int px, int py) {
-    Vec2 at = low + Vec2(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f) / float(kMask) * span;
-    if (px == 0 || py == 0 || px == kMask - 1 || py == kMask - 1) return Color::Black();
-    float light = 0.55f;
-    for (float x = -9; x <= 9; x += 4.5f)
-      for (float z = 3; z < kDepth; z += 4) light += 0.3f * std::exp(-glm::dot(at - Vec2(x, z), at - Vec2(x, z)) / 3.0f);
-    return Color(light, light, light);
-  }, TextureWrap::Clamp);
+  Texture& mask = Paint(
+      "lamp mask", kMask,
+      [&](int px, int py) {
+        Vec2 at = low + Vec2(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f) / float(kMask) * span;
+        if (px == 0 || py == 0 || px == kMask - 1 || py == kMask - 1) return Color::Black();
+        float light = 0.55f;
+        for (float x = -9; x <= 9; x += 4.5f)
+          for (float z = 3; z < kDepth; z += 4)
+            light += 0.3f * std::exp(-glm::dot(at - Vec2(x, z), at - Vec2(x, z)) / 3.0f);
+        return Color(light, light, light);
+      },
+      TextureWrap::Clamp);
   Material::SetGlobalTexture("_FakeLightTex", &mask);
   Material::SetGlobalVector("_maskOffset", {1.0f / span.x, 1.0f / span.y, -low.x / span.x, -low.y / span.y});
   Material& lamp = Material::Create("ceiling lamp", ShaderKind::Emissive);
@@ -103,7 +107,8 @@ void BuildStreet() {
   MeshBuilder facades;
   const Color colors[] = {Color::Hex(0xE3C9A8), Color::Hex(0xB7C4C9), Color::Hex(0xD9A38F), Color::Hex(0xCFCFB8)};
   for (int i = 0; i < 6; ++i)
-    facades.Box({9.5f, 7.0f + static_cast<float>(i % 3), 4}, 0.05f, colors[i % 4], {{-25.0f + 10.0f * static_cast<float>(i), 3.5f, -17}});
+    facades.Box({9.5f, 7.0f + static_cast<float>(i % 3), 4}, 0.05f, colors[i % 4],
+                {{-25.0f + 10.0f * static_cast<float>(i), 3.5f, -17}});
   Put(MakeMesh("facades", facades), ground, {});
   Material& windows = Material::Create("lit windows", ShaderKind::Emissive);
   windows.SetColor("_Color", Color::Hex(0x2E3A48));
@@ -113,7 +118,9 @@ void BuildStreet() {
   for (int i = 0; i < 6; ++i)
     for (int row = 0; row < 2; ++row)
       for (int col = 0; col < 3; ++col)
-        panes.Box({1.4f, 1.5f, 0.05f}, 0, Color::White(), {{-28.0f + 10.0f * static_cast<float>(i) + 3.0f * static_cast<float>(col), 2.2f + 2.6f * static_cast<float>(row), -14.98f}});
+        panes.Box({1.4f, 1.5f, 0.05f}, 0, Color::White(),
+                  {{-28.0f + 10.0f * static_cast<float>(i) + 3.0f * static_cast<float>(col),
+                    2.2f + 2.6f * static_cast<float>(row), -14.98f}});
   Put(MakeMesh("panes", panes), windows, {}).SetContactShadow(false);
   Material& lampGlow = Material::Create("street lamp glow", ShaderKind::Emissive);
   lampGlow.SetFloat("_NightGlow", 1.0f);

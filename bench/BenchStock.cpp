@@ -17,12 +17,13 @@ constexpr float kLevelHeight = 0.45f, kFirstLevel = 0.135f;
 struct Look {
   Color skin, hair, top, legs;
 };
-const std::array<Look, 6> kLooks = {{{Color::Hex(0xF1C7A5), Color::Hex(0x3B2A20), Color::Hex(0xEE7B5B), Color::Hex(0x3D5A98)},
-                                     {Color::Hex(0x8D5B3E), Color::Hex(0x1C1A19), Color::Hex(0xF4EEE4), Color::Hex(0x33383D)},
-                                     {Color::Hex(0xE8B890), Color::Hex(0xC98B3A), Color::Hex(0x1F6F6B), Color::Hex(0xD2A877)},
-                                     {Color::Hex(0xC68C64), Color::Hex(0x5A3A28), Color::Hex(0xF2C14E), Color::Hex(0x2B2D31)},
-                                     {Color::Hex(0xF6D2B8), Color::Hex(0x9A9A9A), Color::Hex(0x8E4A6B), Color::Hex(0x5B6B7A)},
-                                     {Color::Hex(0x6E4630), Color::Hex(0x111111), Color::Hex(0x5FA36A), Color::Hex(0x3D5A98)}}};
+const std::array<Look, 6> kLooks = {
+    {{Color::Hex(0xF1C7A5), Color::Hex(0x3B2A20), Color::Hex(0xEE7B5B), Color::Hex(0x3D5A98)},
+     {Color::Hex(0x8D5B3E), Color::Hex(0x1C1A19), Color::Hex(0xF4EEE4), Color::Hex(0x33383D)},
+     {Color::Hex(0xE8B890), Color::Hex(0xC98B3A), Color::Hex(0x1F6F6B), Color::Hex(0xD2A877)},
+     {Color::Hex(0xC68C64), Color::Hex(0x5A3A28), Color::Hex(0xF2C14E), Color::Hex(0x2B2D31)},
+     {Color::Hex(0xF6D2B8), Color::Hex(0x9A9A9A), Color::Hex(0x8E4A6B), Color::Hex(0x5B6B7A)},
+     {Color::Hex(0x6E4630), Color::Hex(0x111111), Color::Hex(0x5FA36A), Color::Hex(0x3D5A98)}}};
 
 void Stock(Transform& shelf, const std::vector<Mesh*>& products, Material& goods, int count, int first) {
   for (int i = 0; i < count; ++i) {
@@ -32,12 +33,14 @@ void Stock(Transform& shelf, const std::vector<Mesh*>& products, Material& goods
     float x = -0.8f + 0.32f * static_cast<float>(column);
     float y = kFirstLevel + kLevelHeight * static_cast<float>(level) + size.y * static_cast<float>(stack) * 1.02f;
     if (size.y > 0.1f) y = kFirstLevel + kLevelHeight * static_cast<float>(level), x += 0.0f;
-    MeshRenderer& r = Put(*products[static_cast<size_t>(product)], goods, {x, y, size.y > 0.1f ? 0.12f * static_cast<float>(stack) - 0.06f : 0}, {0, 0, 0}, &shelf);
+    MeshRenderer& r = Put(*products[static_cast<size_t>(product)], goods,
+                          {x, y, size.y > 0.1f ? 0.12f * static_cast<float>(stack) - 0.06f : 0}, {0, 0, 0}, &shelf);
     r.SetContactShadow(stack == 0 || size.y > 0.1f);
   }
 }
 
-void BuildPerson(int index, Vec3 at, float yaw, Mesh& head, Mesh& hair, Mesh& torso, Mesh& arm, Mesh& leg, Material& skin) {
+void BuildPerson(int index, Vec3 at, float yaw, Mesh& head, Mesh& hair, Mesh& torso, Mesh& arm, Mesh& leg,
+                 Material& skin) {
   const Look& look = kLooks[static_cast<size_t>(index) % kLooks.size()];
   Node& body = Node::Create("person");
   body.GetTransform().SetPosition(at);
@@ -79,7 +82,9 @@ void BuildStock(const ShopCounts& counts) {
   Mesh& box = MakeMesh("box", models::CardboardBox());
   for (int i = 0; i < counts.boxes; ++i) {
     int pile = i / 4, level = i % 4;
-    Put(box, goods, {5.0f + 0.7f * static_cast<float>(pile % 8), 0.18f + 0.36f * static_cast<float>(level), 1.0f + 0.6f * static_cast<float>(pile / 8)},
+    Put(box, goods,
+        {5.0f + 0.7f * static_cast<float>(pile % 8), 0.18f + 0.36f * static_cast<float>(level),
+         1.0f + 0.6f * static_cast<float>(pile / 8)},
         {0, static_cast<float>((i * 37) % 20) - 10.0f, 0});
   }
   Mesh& head = MakeMesh("head", models::Head());
@@ -88,8 +93,8 @@ void BuildStock(const ShopCounts& counts) {
   Mesh& arm = MakeMesh("arm", models::Limb(0.62f, 0.055f));
   Mesh& leg = MakeMesh("leg", models::Limb(0.86f, 0.07f));
   for (int i = 0; i < counts.people; ++i)
-    BuildPerson(i, {-10.0f + 4.0f * static_cast<float>(i % 6), 0, 3.5f + 3.1f * static_cast<float>(i % 4)}, static_cast<float>(i * 47 % 360),
-                head, hair, torso, arm, leg, goods);
+    BuildPerson(i, {-10.0f + 4.0f * static_cast<float>(i % 6), 0, 3.5f + 3.1f * static_cast<float>(i % 4)},
+                static_cast<float>(i * 47 % 360), head, hair, torso, arm, leg, goods);
 }
 
 }  // namespace bench

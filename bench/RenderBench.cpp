@@ -37,7 +37,8 @@ Options Parse(int argc, char** argv) {
     if (key == "--screenshot") o.screenshot = value;
     if (key == "--items") o.counts.items = std::atoi(value.c_str());
     std::array<float, 5> e{};
-    if (key == "--eye" && std::sscanf(value.c_str(), "%f,%f,%f,%f,%f", &e[0], &e[1], &e[2], &e[3], &e[4]) == 5) o.eye = e;
+    if (key == "--eye" && std::sscanf(value.c_str(), "%f,%f,%f,%f,%f", &e[0], &e[1], &e[2], &e[3], &e[4]) == 5)
+      o.eye = e;
     if (key == "--size") std::sscanf(value.c_str(), "%dx%d", &o.size.x, &o.size.y);
   }
   return o;

@@ -19,6 +19,10 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
+#include "orvane/core/Startup.h"
+#include "services/ServiceSettings.h"
+#include "services/local/StandIns.h"
+#include "services/local/screens/StandInScreens.h"
 
 namespace app {
 
@@ -36,9 +40,11 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::audio::Install(world, audio);
   engine::render::Install(world);
   engine::ui::Install(world);
+  Orvane::Startup(world);
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);
+  services::local::InstallStandIns(services::ReadServiceSettings(), services::local::BuildStandInScreens());
   content::Install(world);
 }
 

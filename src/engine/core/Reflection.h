@@ -27,6 +27,14 @@ const TypeInfo& TypeOf();
 // Old id to new id, for the references inside a cloned subtree.
 using RefMap = std::unordered_map<ObjectId, ObjectId>;
 
+// Editor metadata: a marker on a type (field empty) or on one of its fields,
+// for tools to read; the running game reads none of it. A type lists its markers
+// in a hidden friend, `std::vector<TypeMarker> EngineMarkers(std::type_identity<Class>)`.
+struct TypeMarker {
+  std::string_view field;
+  std::any marker;
+};
+
 // What JSON reading and writing need to know about references to named assets,
 // and where it collects the problems it meets.
 class JsonContext {
@@ -72,6 +80,17 @@ class TypeInfo {
   }
   bool HasMethod(std::string_view name) const;
 
+  // The type's own markers; FindMarker looks in the bases too.
+  const std::vector<TypeMarker>& Markers() const { return markers_; }
+  template <class M>
+  const M* FindMarker(std::string_view field = {}) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+      for (const auto& m : t->markers_)
+        if (m.field == field)
+          if (const M* marker = std::any_cast<M>(&m.marker)) return marker;
+    return nullptr;
+  }
+
   template <class T>
   friend const TypeInfo& TypeOf();
 
@@ -90,6 +109,7 @@ class TypeInfo {
   Json (*write_)(const Object&, JsonContext&) = nullptr;
   uint32_t hooks_ = 0;
   std::vector<Method> methods_;
+  std::vector<TypeMarker> markers_;
 };
 
 // The registry by name, filled at start-up by explicit calls (never by static initialisers).
@@ -342,6 +362,8 @@ const TypeInfo& TypeOf() {
         return Json::MakeObject();
     };
     t.hooks_ = EngineTypeHooks(static_cast<const T*>(nullptr));
+    if constexpr (requires { EngineMarkers(std::type_identity<T>{}); })
+      t.markers_ = EngineMarkers(std::type_identity<T>{});
     if constexpr (field::Described<T>) {
       using namespace boost::describe;
       boost::mp11::mp_for_each<describe_members<T, mod_public | mod_function>>([&](auto d) {

@@ -3,8 +3,8 @@
 // cameras draw in depth order; a later one that clears the whole view hides
 // those before it, so switching cameras is enabling one and disabling another.
 
-#include "engine/render/Texture.h"
 #include "engine/render/Registered.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 

@@ -1,7 +1,6 @@
 #include "engine/render/Icons.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
-
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"

@@ -12,16 +12,24 @@ struct Default {
 
 // Morning, noon, evening and night skies over the shop, blended by the sky's four values.
 const Default kSkyDefaults[] = {
-    {"_NtoSR", 1.0f},  {"_SRtoD", 1.0f},  {"_DtoSS", 0.0f},  {"_SStoN", 0.0f},
-    {"_NightTop", Color::Hex(0x0B1530)},   {"_NightHorizon", Color::Hex(0x23325A)},
-    {"_SunriseTop", Color::Hex(0x6D8FC9)}, {"_SunriseHorizon", Color::Hex(0xF5B58A)},
-    {"_DayTop", Color::Hex(0x5B9BE0)},     {"_DayHorizon", Color::Hex(0xCFE6F5)},
-    {"_SunsetTop", Color::Hex(0x4A5A9A)},  {"_SunsetHorizon", Color::Hex(0xF08A5D)},
+    {"_NtoSR", 1.0f},
+    {"_SRtoD", 1.0f},
+    {"_DtoSS", 0.0f},
+    {"_SStoN", 0.0f},
+    {"_NightTop", Color::Hex(0x0B1530)},
+    {"_NightHorizon", Color::Hex(0x23325A)},
+    {"_SunriseTop", Color::Hex(0x6D8FC9)},
+    {"_SunriseHorizon", Color::Hex(0xF5B58A)},
+    {"_DayTop", Color::Hex(0x5B9BE0)},
+    {"_DayHorizon", Color::Hex(0xCFE6F5)},
+    {"_SunsetTop", Color::Hex(0x4A5A9A)},
+    {"_SunsetHorizon", Color::Hex(0xF08A5D)},
     {"_GroundColor", Color::Hex(0x6B6A66)},
 };
 const Default kEmissiveDefaults[] = {
     {"_EmissionColor", Color::Hex(0xFFF1DA)}, {"_NightGlow", 0.0f}, {"_ShopLight", 0.0f}};
-const Default kSurfaceDefaults[] = {{"_TexScale", 1.0f}, {"_FloorSlide", 1.0f}, {"_WallSlide", 1.0f}, {"_HasFloor", 0.0f}};
+const Default kSurfaceDefaults[] = {
+    {"_TexScale", 1.0f}, {"_FloorSlide", 1.0f}, {"_WallSlide", 1.0f}, {"_HasFloor", 0.0f}};
 
 template <class V>
 V ValueOr(const MaterialValue* value, V fallback) {

@@ -28,7 +28,9 @@ std::vector<Vertex> Interleave(const MeshData& d) {
   std::vector<Vertex> out(d.positions.size());
   for (size_t i = 0; i < out.size(); ++i) {
     Color c = d.colors.empty() ? Color::White() : d.colors[i];
-    out[i] = {d.positions[i], d.normals.empty() ? axis::up : d.normals[i], {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+    out[i] = {d.positions[i],
+              d.normals.empty() ? axis::up : d.normals[i],
+              {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
               d.uvs.empty() ? Vec2(0) : d.uvs[i]};
   }
   return out;
@@ -88,10 +90,11 @@ void Mesh::Upload() const {
   std::vector<Vertex> vertices = Interleave(data_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(uint32_t)), data_.indices.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(uint32_t)),
+               data_.indices.data(), GL_STATIC_DRAW);
   auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalised, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));

@@ -48,7 +48,8 @@ MeshBuilder& MeshBuilder::Extrude(std::span<const Vec2> outline, float depth, fl
     Face(wall, out);
     if (bevel <= kMinBevel) continue;
     for (float z : {-1.0f, 1.0f}) {
-      std::vector<Vec3> rim = {At(ring[i], side * z), At(ring[j], side * z), At(face[j], half * z), At(face[i], half * z)};
+      std::vector<Vec3> rim = {At(ring[i], side * z), At(ring[j], side * z), At(face[j], half * z),
+                               At(face[i], half * z)};
       Face(rim, glm::normalize(out + Vec3(0, 0, z)));
     }
   }

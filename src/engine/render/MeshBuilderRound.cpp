@@ -35,7 +35,8 @@ void MeshBuilder::Revolve(std::span<const Vec2> profile, int segments, bool smoo
     return first;
   };
   auto strip = [&](uint32_t lower, uint32_t upper) {
-    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) Quad(lower + s, upper + s, upper + s + 1, lower + s + 1);
+    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s)
+      Quad(lower + s, upper + s, upper + s + 1, lower + s + 1);
   };
   if (smooth) {
     std::vector<uint32_t> rings;

@@ -39,7 +39,8 @@ class MeshRenderer : public Component {
   mutable Bounds worldBounds_;
   mutable uint32_t seenStamp_ = 0;
   mutable uint32_t seenMeshVersion_ = 0;
-  ENGINE_CLASS(MeshRenderer, Component, (), (), (mesh_, material_, castShadows_, receiveShadows_, contactShadow_, color_))
+  ENGINE_CLASS(MeshRenderer, Component, (), (),
+               (mesh_, material_, castShadows_, receiveShadows_, contactShadow_, color_))
 };
 
 // The world box of a local box under a matrix.

@@ -7,12 +7,12 @@ template <class>
 class Registry;
 }  // namespace engine
 
-#define ENGINE_RENDER_REGISTERED \
- protected:                      \
-  void Enabled() override;       \
-  void Disabled() override;      \
-                                 \
- private:                        \
-  template <class>               \
+#define ENGINE_RENDER_REGISTERED   \
+ protected:                        \
+  void Enabled() override;         \
+  void Disabled() override;        \
+                                   \
+ private:                          \
+  template <class>                 \
   friend class ::engine::Registry; \
   int renderSlot_ = -1;

@@ -59,17 +59,17 @@ class RenderWorld final : public WorldModule {
 
 // The enable and disable hooks of every registered component.
 template <class T>
-void RegisterEnabled(T& component, Registry<T> RenderWorld::*registry) {
+void RegisterEnabled(T& component, Registry<T> RenderWorld::* registry) {
   (RenderWorld::Of(component.GetWorld()).*registry).Add(component);
 }
 template <class T>
-void UnregisterDisabled(T& component, Registry<T> RenderWorld::*registry) {
+void UnregisterDisabled(T& component, Registry<T> RenderWorld::* registry) {
   if (RenderWorld* w = component.GetWorld().template FindModule<RenderWorld>()) (w->*registry).Remove(component);
 }
 
 }  // namespace engine
 
 // Defines the hooks of ENGINE_RENDER_REGISTERED: T is in `registry` while enabled.
-#define ENGINE_RENDER_REGISTRY(T, registry)                                   \
-  void T::Enabled() { RegisterEnabled(*this, &RenderWorld::registry); }      \
+#define ENGINE_RENDER_REGISTRY(T, registry)                             \
+  void T::Enabled() { RegisterEnabled(*this, &RenderWorld::registry); } \
   void T::Disabled() { UnregisterDisabled(*this, &RenderWorld::registry); }

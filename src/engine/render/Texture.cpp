@@ -12,10 +12,13 @@ namespace {
 
 GLint MinFilter(TextureFilter f) {
   switch (f) {
-    case TextureFilter::Nearest: return GL_NEAREST;
-    case TextureFilter::Linear: return GL_LINEAR;
+    case TextureFilter::Nearest:
+      return GL_NEAREST;
+    case TextureFilter::Linear:
+      return GL_LINEAR;
     // Between two levels of a mipmap the nearer one: half the fetches, which a software rasteriser feels.
-    case TextureFilter::Mipmapped: return GL_LINEAR_MIPMAP_NEAREST;
+    case TextureFilter::Mipmapped:
+      return GL_LINEAR_MIPMAP_NEAREST;
   }
   return GL_LINEAR;
 }

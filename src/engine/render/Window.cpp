@@ -115,36 +115,58 @@ void Window::PollEvents(Input& input, std::vector<WindowEvent>& events) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: events.push_back(WindowEvent::QuitRequested); break;
-      case SDL_WINDOWEVENT: OnWindowEvent(e.window.event, input, events); break;
+      case SDL_QUIT:
+        events.push_back(WindowEvent::QuitRequested);
+        break;
+      case SDL_WINDOWEVENT:
+        OnWindowEvent(e.window.event, input, events);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEMOTION: OnMouse(e, input); break;
+      case SDL_MOUSEMOTION:
+        OnMouse(e, input);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: OnFinger(e, input); break;
+      case SDL_FINGERMOTION:
+        OnFinger(e, input);
+        break;
       case SDL_MOUSEWHEEL:
         input.Scroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, input); break;
-      case SDL_TEXTINPUT: input.Type(e.text.text); break;
-      default: break;
+      case SDL_KEYUP:
+        OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, input);
+        break;
+      case SDL_TEXTINPUT:
+        input.Type(e.text.text);
+        break;
+      default:
+        break;
     }
   }
 }
 
 void Window::OnWindowEvent(uint8_t event, Input& input, std::vector<WindowEvent>& events) {
   switch (event) {
-    case SDL_WINDOWEVENT_MINIMIZED: events.push_back(WindowEvent::Minimised); break;
-    case SDL_WINDOWEVENT_RESTORED: events.push_back(WindowEvent::Restored); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back(WindowEvent::FocusLost); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back(WindowEvent::FocusGained); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      events.push_back(WindowEvent::Minimised);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      events.push_back(WindowEvent::Restored);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      events.push_back(WindowEvent::FocusLost);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      events.push_back(WindowEvent::FocusGained);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       input.SetScreenSize(Vec2(DrawableSize()));
       events.push_back(WindowEvent::Resized);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

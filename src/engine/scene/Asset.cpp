@@ -28,6 +28,13 @@ class StoreContext final : public JsonContext {
   const AssetStore& store_;
 };
 
+// The member that names an entry's asset type: "assetType" when the asset has a
+// field of its own named type (an item's kind, say), else "type".
+const Json* AssetTypeMember(const Json& entry) {
+  const Json* member = entry.Find("assetType");
+  return member ? member : entry.Find("type");
+}
+
 }  // namespace
 
 Asset* AssetStore::Find(const TypeInfo& type, std::string_view name) const {
@@ -48,7 +55,7 @@ bool AssetStore::LoadDocument(const Json& document, const std::string& file, boo
   for (size_t i = 0; i < list->Size(); ++i) {
     const Json& entry = list->At(i);
     std::string where = file + ": assets." + std::to_string(i);
-    const Json* typeName = entry.Find("type");
+    const Json* typeName = AssetTypeMember(entry);
     const Json* name = entry.Find("name");
     if (!typeName || !typeName->IsString() || !name || !name->IsString()) {
       errors.push_back(where + ": needs a type and a name");
@@ -111,7 +118,7 @@ Json AssetStore::Save(const Asset& asset) const {
   StoreContext context(*this);
   Json fields = asset.GetType().WriteJson(asset, context);
   Json out = Json::MakeObject();
-  out.Set("type", std::string(asset.GetType().Name()));
+  out.Set(fields.Find("type") ? "assetType" : "type", std::string(asset.GetType().Name()));
   out.Set("name", asset.Name());
   for (const auto& [key, value] : fields.Members()) out.Set(key, value);
   return out;

@@ -60,11 +60,12 @@ class AssetStore {
 
   // Loads a document { "assets": [ { "type": "...", "name": "...", ...fields } ] }:
   // first every asset is made, then all fields are read, so references between them resolve.
+  // An asset with a field of its own named type names its asset type under "assetType".
   // Problems are named by file and key in `errors`; returns whether there were none.
   bool LoadDocument(const Json& document, const std::string& file, bool strict, std::vector<std::string>& errors);
   // Loads every .json file below a folder, in name order.
   bool LoadFolder(const std::string& folder, bool strict, std::vector<std::string>& errors);
-  // Writes an asset's fields as the JSON it would be loaded from.
+  // Writes an asset's fields as the JSON it would be loaded from (with "assetType" when it has a type field).
   Json Save(const Asset& asset) const;
 
   void Clear() { assets_.clear(); }

@@ -30,7 +30,8 @@ TEST_F(CameraTest, RaysFromTheScreenAndPointsOnItAgree) {
     EXPECT_NEAR(back.y, pixel.y, 0.05f);  // screen y grows upwards
     EXPECT_GT(back.z, 0.0f);
   }
-  Vec3 above = c.WorldToViewportPoint(c.GetTransform().Position() + c.GetTransform().Up() + c.GetTransform().Forward() * 5.0f);
+  Vec3 above =
+      c.WorldToViewportPoint(c.GetTransform().Position() + c.GetTransform().Up() + c.GetTransform().Forward() * 5.0f);
   EXPECT_GT(above.y, 0.5f);
   EXPECT_NEAR(above.x, 0.5f, 1e-4f);
 }

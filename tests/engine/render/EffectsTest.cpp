@@ -1,6 +1,6 @@
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine::testing {
 namespace {

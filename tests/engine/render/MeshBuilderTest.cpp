@@ -20,7 +20,7 @@ void ExpectFacesOutward(const MeshData& d, const char* shape) {
   }
 }
 
-const std::vector<Vec2> kShirt = {{-0.3f, 0}, {0.3f, 0}, {0.3f, 0.5f}, {0.5f, 0.4f}, {0.6f, 0.55f},
+const std::vector<Vec2> kShirt = {{-0.3f, 0},   {0.3f, 0},     {0.3f, 0.5f},   {0.5f, 0.4f},  {0.6f, 0.55f},
                                   {0.2f, 0.8f}, {-0.2f, 0.8f}, {-0.6f, 0.55f}, {-0.5f, 0.4f}, {-0.3f, 0.5f}};
 
 TEST(MeshBuilderTest, EveryShapeFacesOutwardAlsoWhenPlacedMirrored) {
@@ -29,17 +29,20 @@ TEST(MeshBuilderTest, EveryShapeFacesOutwardAlsoWhenPlacedMirrored) {
       {"sharp box", [](MeshBuilder& b, const Placement& at) { b.Box({1, 1, 1}, 0, Color::White(), at); }},
       {"plane", [](MeshBuilder& b, const Placement& at) { b.Plane({2, 3}, Color::White(), at); }},
       {"extrusion", [](MeshBuilder& b, const Placement& at) { b.Extrude(kShirt, 0.1f, 0.02f, Color::White(), at); }},
-      {"lathe", [](MeshBuilder& b, const Placement& at) {
+      {"lathe",
+       [](MeshBuilder& b, const Placement& at) {
          b.Lathe(std::vector<Vec2>{{0.2f, 0}, {0.3f, 0.5f}, {0.1f, 1}}, 12, Color::White(), at);
        }},
-      {"tube", [](MeshBuilder& b, const Placement& at) {
+      {"tube",
+       [](MeshBuilder& b, const Placement& at) {
          b.Tube(std::vector<Vec3>{{0, 0, 0}, {0, 1, 0}, {1, 2, 0}}, 0.1f, 8, Color::White(), at);
        }},
       {"sphere", [](MeshBuilder& b, const Placement& at) { b.Sphere(0.5f, 12, Color::White(), at); }},
       {"capsule", [](MeshBuilder& b, const Placement& at) { b.Capsule(0.2f, 1.0f, 10, Color::White(), at); }},
   };
   for (const auto& [name, build] : shapes) {
-    for (const Placement& at : {Placement{}, Placement{{1, 2, 3}, {30, 45, 10}, {1, 2, 0.5f}}, Placement{{}, {}, {-1, 1, 1}}}) {
+    for (const Placement& at :
+         {Placement{}, Placement{{1, 2, 3}, {30, 45, 10}, {1, 2, 0.5f}}, Placement{{}, {}, {-1, 1, 1}}}) {
       MeshBuilder b;
       build(b, at);
       ExpectFacesOutward(b.Data(), name);

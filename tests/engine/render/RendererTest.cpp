@@ -5,8 +5,8 @@
 #include "engine/render/Icons.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Outline.h"
-#include "engine/render/Texture.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Texture.h"
 
 namespace engine::testing {
 namespace {
@@ -28,7 +28,8 @@ TEST_F(RendererTest, EqualMeshesAreOneInstancedDraw) {
   Eye();
   Mesh& mesh = Square(0.1f);
   Material& material = Flat(Color::White());
-  for (int i = 0; i < 50; ++i) Place(mesh, material, {static_cast<float>(i % 10) * 0.2f - 1.0f, static_cast<float>(i / 10) * 0.2f - 0.5f, 5});
+  for (int i = 0; i < 50; ++i)
+    Place(mesh, material, {static_cast<float>(i % 10) * 0.2f - 1.0f, static_cast<float>(i / 10) * 0.2f - 0.5f, 5});
   const RenderStats& stats = Frame();
   EXPECT_EQ(stats.drawCalls, 1);
   EXPECT_EQ(stats.meshesDrawn, 50);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
 #include "engine/render/gl/ColorSpace.h"
+#include "engine/scene/Node.h"
 
 namespace engine::gl {
 Billboards::Billboards() : quad_(std::make_unique<Mesh>()), plain_(std::make_unique<Material>()) {

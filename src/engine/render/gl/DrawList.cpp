@@ -1,10 +1,9 @@
 #include "engine/render/gl/DrawList.h"
 
-#include "engine/render/gl/ColorSpace.h"
-
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/gl/ColorSpace.h"
 #include "engine/scene/Node.h"
 
 namespace engine::gl {
@@ -19,7 +18,6 @@ constexpr float kBlobLift = 0.004f;
 constexpr float kUprightCos = 0.9f;
 // Levels of detail followed at most, whatever the meshes say.
 constexpr int kMaxLodLevels = 4;
-
 
 }  // namespace
 
@@ -62,7 +60,8 @@ void DrawList::Finish() {
 
 // The coarser versions of a mesh while it looks small: distant goods are a few pixels across.
 const Mesh* DrawList::Detailed(const Mesh* mesh, const Bounds& box, float distance, const DrawFilter& filter) {
-  float across = filter.coarsest ? 0.0f : 2.0f * glm::length(box.extents) * filter.pixelsPerMetre / std::max(distance, 0.01f);
+  float across =
+      filter.coarsest ? 0.0f : 2.0f * glm::length(box.extents) * filter.pixelsPerMetre / std::max(distance, 0.01f);
   if (!filter.coarsest && filter.pixelsPerMetre <= 0) return mesh;
   for (int level = 0; level < kMaxLodLevels && mesh->Lod() && across < mesh->LodPixels(); ++level) mesh = mesh->Lod();
   return mesh;

@@ -47,7 +47,8 @@ void GlRenderer::SetQuality(int level) {
 void GlRenderer::SortCameras() {
   targetCameras_.clear();
   screenCameras_.clear();
-  for (const Camera* c : Registered().cameras.Items()) (c->TargetTexture() ? targetCameras_ : screenCameras_).push_back(c);
+  for (const Camera* c : Registered().cameras.Items())
+    (c->TargetTexture() ? targetCameras_ : screenCameras_).push_back(c);
   auto byDepth = [](const Camera* a, const Camera* b) {
     return a->Depth() != b->Depth() ? a->Depth() < b->Depth() : a->Id().index < b->Id().index;
   };
@@ -66,8 +67,8 @@ void GlRenderer::DrawFrame() {
   if (!drawing_ || !HasContext()) return;
   SortCameras();
   RenderWorld& world = Registered();
-  const Camera* lead = !screenCameras_.empty() ? screenCameras_.front()
-                                               : (!targetCameras_.empty() ? targetCameras_.front() : nullptr);
+  const Camera* lead =
+      !screenCameras_.empty() ? screenCameras_.front() : (!targetCameras_.empty() ? targetCameras_.front() : nullptr);
   if (quality_.shadowMap && lead)
     scene_.RenderShadows(View::Of(*lead, screen_), world, stats_);
   else

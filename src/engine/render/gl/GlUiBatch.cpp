@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Texture.h"
 #include "engine/core/Error.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Context.h"
 
 namespace engine::gl {

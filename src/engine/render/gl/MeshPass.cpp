@@ -1,7 +1,8 @@
 #include "engine/render/gl/MeshPass.h"
-#include "engine/render/gl/ColorSpace.h"
 
 #include <GLES3/gl3.h>
+
+#include "engine/render/gl/ColorSpace.h"
 
 namespace engine::gl {
 namespace {
@@ -11,16 +12,20 @@ constexpr std::string_view kLampMask = "_FakeLightTex";
 
 const char* KindDefines(ShaderKind kind) {
   switch (kind) {
-    case ShaderKind::LitColor: return "";
-    case ShaderKind::LitTextured: return "#define TEXTURED\n";
+    case ShaderKind::LitColor:
+      return "";
+    case ShaderKind::LitTextured:
+      return "#define TEXTURED\n";
     case ShaderKind::Unlit:
-    case ShaderKind::Sky: return "#define UNLIT\n#define TEXTURED\n";
-    case ShaderKind::Emissive: return "#define EMISSIVE\n";
-    case ShaderKind::Surface: return "#define SURFACE\n";
+    case ShaderKind::Sky:
+      return "#define UNLIT\n#define TEXTURED\n";
+    case ShaderKind::Emissive:
+      return "#define EMISSIVE\n";
+    case ShaderKind::Surface:
+      return "#define SURFACE\n";
   }
   return "";
 }
-
 
 }  // namespace
 

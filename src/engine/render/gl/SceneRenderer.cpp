@@ -1,7 +1,8 @@
 #include "engine/render/gl/SceneRenderer.h"
-#include "engine/render/gl/ColorSpace.h"
 
 #include <GLES3/gl3.h>
+
+#include "engine/render/gl/ColorSpace.h"
 
 namespace engine::gl {
 namespace {

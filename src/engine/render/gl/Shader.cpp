@@ -118,11 +118,20 @@ void Shader::SetUniform(const Uniform& u, float value) {
 // A vector parameter fills as many components as the uniform has.
 void Shader::SetUniform(const Uniform& u, Vec4 v) {
   switch (u.type) {
-    case GL_FLOAT: glUniform1f(u.location, v.x); break;
-    case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-    case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-    case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
-    default: break;
+    case GL_FLOAT:
+      glUniform1f(u.location, v.x);
+      break;
+    case GL_FLOAT_VEC2:
+      glUniform2f(u.location, v.x, v.y);
+      break;
+    case GL_FLOAT_VEC3:
+      glUniform3f(u.location, v.x, v.y, v.z);
+      break;
+    case GL_FLOAT_VEC4:
+      glUniform4f(u.location, v.x, v.y, v.z, v.w);
+      break;
+    default:
+      break;
   }
 }
 
@@ -135,7 +144,8 @@ void Shader::BindTexture(const Uniform& u, uint32_t texture) {
 Shader& ShaderLibrary::Get(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines) {
   std::string key = std::string(vertexFile) + "|" + std::string(fragmentFile) + "|" + std::string(defines);
   auto it = shaders_.find(key);
-  if (it == shaders_.end()) it = shaders_.emplace(key, std::make_unique<Shader>(vertexFile, fragmentFile, defines)).first;
+  if (it == shaders_.end())
+    it = shaders_.emplace(key, std::make_unique<Shader>(vertexFile, fragmentFile, defines)).first;
   return *it->second;
 }
 

@@ -61,7 +61,8 @@ void ShadowMap::Render(const View& view, Vec3 toLight, std::span<MeshRenderer* c
   if (!texture_) Create();
   Mat4 viewProj = LightViewProjection(view, toLight);
   RenderStats unused;
-  list_.Build(renderers, Frustum(viewProj), view.eye, {.layerMask = view.layerMask & ~view.overlayMask, .castersOnly = true, .coarsest = true}, unused);
+  list_.Build(renderers, Frustum(viewProj), view.eye,
+              {.layerMask = view.layerMask & ~view.overlayMask, .castersOnly = true, .coarsest = true}, unused);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kSize, kSize);
   glEnable(GL_DEPTH_TEST);
