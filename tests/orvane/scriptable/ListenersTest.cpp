@@ -21,8 +21,6 @@ class Till : public engine::Component {
 
 class ListenersTest : public testing::ScriptableFixture {
  protected:
-  ListenersTest() { engine::routines::Install(world); }
-
   ScriptableEventInt& Channel(const std::string& name) {
     return Load<ScriptableEventInt>(R"({"type":"ScriptableEventInt","name":")" + name + R"("})");
   }
@@ -37,9 +35,6 @@ class ListenersTest : public testing::ScriptableFixture {
       entry.scriptableEvent = &channel;
       entry.response.AddPersistent(till, "Ring");
     });
-  }
-  void Frames(int count, float seconds = 0.1f) {
-    for (int i = 0; i < count; ++i) world.RunFrame(seconds);
   }
 
   Till& till = engine::Node::Create("till").AddComponent<Till>();

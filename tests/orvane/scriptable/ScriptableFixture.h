@@ -1,6 +1,6 @@
 #pragma once
-// A world to load scenes in, a data file in a fresh folder, and a store of
-// assets loaded from JSON, as the framework's data assets meet them in the game.
+// The framework's world and data file in a fresh folder, two scenes to load,
+// and a store of assets loaded from JSON, as the data assets meet them in the game.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/World.h"
+#include "orvane/core/AppFixture.h"
 #include "orvane/core/Data.h"
-#include "orvane/core/TempDevice.h"
 #include "orvane/scriptable/ScriptableTypes.h"
 
 namespace Orvane::testing {
@@ -31,7 +31,7 @@ class LogLines {
   int token_;
 };
 
-class ScriptableFixture : public ::testing::Test {
+class ScriptableFixture : public AppFixture {
  protected:
   ScriptableFixture() {
     Scriptable::RegisterTypes();
@@ -62,8 +62,6 @@ class ScriptableFixture : public ::testing::Test {
     world.LoadSceneNow(mode == engine::LoadMode::Single ? "Shop" : "Overlay", mode);
   }
 
-  TempDeviceScope device;
-  engine::World world;
   engine::AssetStore store;
 };
 
