@@ -20,6 +20,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
 #include "orvane/core/Startup.h"
+#include "orvane/scriptable/ScriptableTypes.h"
+#include "orvane/sound/SoundTypes.h"
+#include "orvane/tracking/ScriptableTracking.h"
 #include "services/ServiceSettings.h"
 #include "services/local/StandIns.h"
 #include "services/local/screens/StandInScreens.h"
@@ -41,6 +44,9 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::render::Install(world);
   engine::ui::Install(world);
   Orvane::Startup(world);
+  Orvane::Scriptable::RegisterTypes();
+  Orvane::Sound::RegisterTypes();
+  Orvane::Tracking::RegisterTypes();
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);

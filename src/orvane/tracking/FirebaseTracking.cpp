@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "orvane/core/ODebug.h"
 
 namespace Orvane::Tracking {
 namespace {
@@ -164,6 +165,10 @@ void FirebaseTracking::ParseTrackingRevenueRemoteConfig() {
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
+}
+
+void FirebaseTracking::DebugLog(std::string_view message) const {
+  if (!isEnableDebug || isEnableDebug->Value()) ODebug::Log(message, "Tracking");
 }
 
 }  // namespace Orvane::Tracking

@@ -1,6 +1,7 @@
 #include "orvane/tracking/ScriptableTracking.h"
 
 #include "orvane/scriptable/AssetMenu.h"
+#include "orvane/tracking/AdjustTracking.h"
 
 namespace Orvane::Tracking {
 
@@ -10,6 +11,7 @@ void ScriptableTrackingNoParam::Track() {
 }
 
 void RegisterTypes() {
+  engine::types::Register<AdjustConfig>();
   AssetMenu::Add<ScriptableTrackingAdjustNoParam>("Orvane/Tracking/Adjust No Param", "adjust_tracking_name");
   AssetMenu::Add<ScriptableTrackingFirebaseNoParam>("Orvane/Tracking/Firebase No Param", "firebase_tracking_name");
   AssetMenu::Add<ScriptableTrackingFirebaseOneParam>("Orvane/Tracking/Firebase One Param", "firebase_tracking_name");

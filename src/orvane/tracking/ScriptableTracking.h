@@ -99,7 +99,7 @@ class ScriptableTrackingNoParam final : public engine::Asset {
                ())
 };
 
-// Registers the tracking assets with the engine's types and the create-asset menu.
+// Registers the tracking assets with the engine's types and the create-asset menu, and the settings asset.
 void RegisterTypes();
 
 }  // namespace Orvane::Tracking

@@ -4,6 +4,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "orvane/core/TempDevice.h"
+#include "orvane/scriptable/ScriptableFixture.h"
+#include "orvane/tracking/AdjustTracking.h"
 #include "orvane/tracking/FirebaseTracking.h"
 #include "orvane/tracking/ProgressEvents.h"
 #include "orvane/tracking/ScriptableTracking.h"
@@ -124,6 +126,35 @@ TEST_F(FirebaseTrackingTest, TrackingAssetsDeliverNothing) {
   two.Track("a", "b");
   EXPECT_THROW(two.Track(), engine::NotSupportedError);
   EXPECT_EQ(Queued(), 0u);
+}
+
+TEST_F(FirebaseTrackingTest, TheDebugLogIsOnUnlessItsSwitchIsOff) {
+  testing::LogLines log;
+  FirebaseTracking& channel = NewChannel();
+  Probe::DebugLog(channel, "ready");
+  Scriptable::BoolVariable off;
+  channel.isEnableDebug = &off;
+  Probe::DebugLog(channel, "quiet");
+  EXPECT_THAT(log.lines, ElementsAre("<color=#f75369>[Tracking]</color> ready"));
+}
+
+TEST_F(FirebaseTrackingTest, TheAttributionTokenComesFromItsSettingsAsset) {
+  engine::types::Register<AdjustConfig>();
+  try {
+    (void)AdjustConfig::AppToken();
+    ADD_FAILURE() << "a token without settings";
+  } catch (const engine::InvalidOperationError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Scriptable setting for Orvane::Tracking::AdjustConfig must be create before run!. "
+                 "Please find and setup it in Master window!");
+  }
+  engine::assets::Store().Create<AdjustConfig>("AdjustConfig").appTokenAndroid = "abc123";
+  EXPECT_EQ(AdjustConfig::AppToken(), "abc123");
+
+  AdjustTracking& adjust =
+      engine::Node::Create("adjust", &engine::Node::Create("services").GetTransform()).AddComponent<AdjustTracking>();
+  world.RunFrame(0.1f);
+  EXPECT_EQ(&adjust.GetNode().GetScene(), &world.PersistentScene());
 }
 
 }  // namespace

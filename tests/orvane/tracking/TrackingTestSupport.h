@@ -13,6 +13,7 @@ struct FirebaseTrackingProbe {
   static void DeviceInfo(FirebaseTracking& tracking) { tracking.SetUserPropertyDeviceInfo(); }
   static engine::Routine InternetWatch(FirebaseTracking& tracking) { return tracking.corouCheckInternetStatusLoop(); }
   static void ParseRevenueConfig() { FirebaseTracking::ParseTrackingRevenueRemoteConfig(); }
+  static void DebugLog(const FirebaseTracking& tracking, std::string_view message) { tracking.DebugLog(message); }
   // The properties queued, as "name=value".
   static std::vector<std::string> Properties() {
     std::vector<std::string> out;
