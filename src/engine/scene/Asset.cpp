@@ -158,6 +158,13 @@ Object* Load(std::string_view name) {
   return nullptr;
 }
 
+bool Has(std::string_view name) {
+  if (registry().makers.contains(name)) return true;
+  for (Asset* a : assets::Store().All<Asset>())
+    if (a->Name() == name) return true;
+  return false;
+}
+
 void Clear() {
   registry().made.clear();
   registry().makers.clear();

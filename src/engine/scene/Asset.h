@@ -91,6 +91,8 @@ using TemplateMaker = std::function<Node*()>;
 void RegisterTemplate(std::string name, TemplateMaker maker);
 // The asset or template of that name; null when there is none.
 Object* Load(std::string_view name);
+// Whether Load would find something by that name, without making a template.
+bool Has(std::string_view name);
 template <class T>
 T* Load(std::string_view name) {
   return dynamic_cast<T*>(Load(name));
