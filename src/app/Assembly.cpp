@@ -23,6 +23,9 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Ui.h"
 #include "orvane/core/Startup.h"
+#include "orvane/scriptable/ScriptableTypes.h"
+#include "orvane/sound/SoundTypes.h"
+#include "orvane/tracking/ScriptableTracking.h"
 #include "services/ServiceSettings.h"
 #include "services/local/StandIns.h"
 #include "services/local/screens/StandInScreens.h"
@@ -46,6 +49,9 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   // World canvases (shelf tags, signs) are drawn with each camera's own view.
   engine::CanvasSystem::Get().SetViewProjection([](const engine::Camera& camera) { return camera.ViewProjection(); });
   Orvane::Startup(world);
+  Orvane::Scriptable::RegisterTypes();
+  Orvane::Sound::RegisterTypes();
+  Orvane::Tracking::RegisterTypes();
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);
