@@ -4,6 +4,7 @@
 #include "content/Layers.h"
 #include "content/PlayerRig.h"
 #include "content/Props.h"
+#include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "content/Sounds.h"
 #include "engine/render/Camera.h"
@@ -21,17 +22,8 @@
 
 namespace content {
 namespace {
-// Where the player and the props stand in the shop.
-struct Spots {
-  Spot player{{0, 0, 2.5f}, 0};
-  Spot doorSign{{1.6f, 1.75f, 0.06f}, 270};
-  Spot trashBin{{-4.9f, 0, 1.1f}, 20};
-  Spot nameSign{{0, 2.55f, 0.1f}, 180};
-  engine::Vec3 deliverySpot{3.8f, 0.4f, 1.6f};
-  engine::Vec3 catchCentre{0, -4, 6};
-  engine::Vec3 catchSize{400, 2, 400};
-};
-constexpr Spots kSpots;
+// A spot of the shop's plan as the props and the player want it: a place and a heading.
+Spot At(const shop::Spot& spot) { return {spot.position, spot.rotation.y}; }
 
 struct Services {
   game::SceneReferences& refs;
@@ -52,7 +44,7 @@ Services BuildServices() {
   refs.gameManager = node.AddComponent<game::GameManager>();
   refs.localizedStringManager = node.AddComponent<game::LocalizationStringManager>();
   engine::Node& delivery = engine::Node::Create("delivery spot");
-  delivery.GetTransform().SetPosition(kSpots.deliverySpot);
+  delivery.GetTransform().SetPosition(shop::kDelivery.position);
   refs.deliverer =
       node.AddComponent<game::Deliverer>([&](game::Deliverer& d) { d.spawnPoint = delivery.GetTransform(); });
   return {refs, input};
@@ -64,16 +56,16 @@ void BuildGameScene() {
   BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
-  game::Player& player = BuildPlayer(kSpots.player.position, kSpots.player.yaw);
+  game::Player& player = BuildPlayer(shop::kPlayerStart.position, shop::kPlayerStart.rotation.y);
   refs.player = player;
   refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);
   HudParts hud = BuildHud(services.input);
   refs.uiManager = hud.ui;
   refs.settingManager = hud.settings;
-  BuildDoorSign(kSpots.doorSign);
-  BuildTrashBin(kSpots.trashBin);
-  BuildNameSign(kSpots.nameSign);
-  BuildCatchVolume(kSpots.catchCentre, kSpots.catchSize);
+  BuildDoorSign(At(shop::kDoorSign));
+  BuildTrashBin(At(shop::kTrashBin));
+  BuildNameSign(At(shop::kNameSign));
+  BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
 }
 
 }  // namespace content

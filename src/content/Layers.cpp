@@ -1,20 +1,18 @@
 #include "content/Layers.h"
 
+#include "content/ShopLayout.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 
 namespace content {
 namespace {
-// The game's layers take the numbers from 8 on, in this order; the player's own body is on "Player",
-// so that the hand's throw tests and the pointing ray never meet it.
-constexpr const char* kLayers[] = {"FirstPerson", "Pickable",     "ItemArea",    "Ground",
-                                   "Wall",        "Interactable", "PlacingArea", "Player"};
-constexpr int kFirstGameLayer = 8;
+// The player's own body, so that the hand's throw tests and the pointing ray never meet it.
+constexpr int kPlayerLayer = shop::kPlacingAreaLayer + 1;
 }  // namespace
 
 void NameLayers() {
-  int layer = kFirstGameLayer;
-  for (const char* name : kLayers) engine::layers::SetName(layer++, name);
+  shop::NameLayers();
+  engine::layers::SetName(kPlayerLayer, "Player");
 }
 
 void SetLayerCollisions() {
