@@ -67,6 +67,10 @@ TEST_F(PropsTest, AnythingThatFallsOntoTheCatchVolumeComesBackAtTheDeliverySpot)
 
 TEST_F(PropsTest, TheNameSignShowsItsOwnHintWithTheHand) {
   StoreName& sign = *world->FindFirst<StoreName>();
+  // Out on the pavement, in front of the shop.
+  Vec3 outside = sign.GetTransform().Position() + Vec3(3, 0, 0);
+  SceneReferences::Get().player->GetTransform().SetPosition({outside.x, 0, outside.z});
+  Frames(2);
   LookAt(sign.GetTransform().Position());
   ASSERT_EQ(SceneReferences::Get().player->pointingObject.TryGet(), &sign);
   UIManager& hud = UIManager::Instance();
