@@ -4,12 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "game/checkout/CashierTab.h"
 #include "game/hud/DynamicButton.h"
 #include "game/hud/Fade.h"
+#include "game/hud/InfoBox.h"
 #include "game/hud/InteractionBox.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/store/ItemSO.h"
 
 namespace game {
 namespace {
@@ -79,13 +82,21 @@ void UIManager::SetBoxItemIndicator(int itemLeft) {
 
 void UIManager::ShowInfoBox(bool isOn, const ItemSO* productData, int count, const BoxSO* boxData,
                             engine::Node* inspectingObject) {
-  if (engine::Component* popup = dynamic_cast<engine::Component*>(engine::objects::Find(infoBox.Id())))
-    popup->GetNode().SetActive(isOn);
+  InfoBox& popup = *infoBox;
+  if (isOn) {
+    if (productData)
+      popup.ShowInfo(productData->itemName + " - " + productData->itemBrand, count, boxData,
+                     productData->itemIcon.TryGet(), inspectingObject);
+    else
+      popup.ShowInfo(engine::localization::Get("Literals", "Empty"), 0, boxData,
+                     boxData ? boxData->itemIcon.TryGet() : nullptr, inspectingObject);
+  }
+  popup.GetNode().SetActive(isOn);
 }
 
-void UIManager::UpdateCurrency(float cash, int energy, bool instant) {}
+void UIManager::UpdateCurrency(float, int, bool) {}
 
-void UIManager::UpdateStoreLevel(int storeLevel, float exp, int expAdd) {}
+void UIManager::UpdateStoreLevel(int, float, int) {}
 
 void UIManager::AddMoney() {}
 

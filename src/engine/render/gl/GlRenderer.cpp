@@ -117,7 +117,7 @@ namespace engine::render {
 
 Renderer& Install(World& world) {
   if (!gl::HasContext()) throw InvalidOperationError("the renderer needs a current GL context (open a Window first)");
-  if (Renderer* r = world.FindModule<Renderer>()) return *r;
+  if (auto* r = world.FindModule<Renderer>()) return *r;
   auto renderer = std::make_unique<gl::GlRenderer>(world);
   Renderer& r = *renderer;
   world.AddModule<Renderer>(std::move(renderer));
