@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   CLI::App app{"Fills the catalogue's asset files from spreadsheet exports and writes new asset documents."};
   app.require_subcommand(1);
+  app.fallthrough();  // --catalogue may follow the command
   hemline_assets::Context context{"assets/catalogue", &std::cout, &std::cerr};
   app.add_option("--catalogue", context.catalogue, "the folder of the catalogue's asset files")->capture_default_str();
 
