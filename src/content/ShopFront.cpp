@@ -31,7 +31,7 @@ void Glazing(ShopBuild& b) {
     Block(paint, {0.05f, kRiser / 2, mid}, {0.12f, kRiser, width}, p::kTeal, 0.01f);
     Block(paint, {0.12f, kRiser + 0.02f, mid}, {0.06f, 0.04f, width}, p::kCream);
     Block(inside, {-0.06f, kRiser / 2, mid}, {0.08f, kRiser, width}, Color::White());
-    Solid("shop front", {0, kGlassTop / 2, mid}, {0.1f, kGlassTop, width}, kWallLayer, b.statics);
+    Barrier("shop front", {0, kGlassTop / 2, mid}, {0.1f, kGlassTop, width}, b.statics);
     for (float z : {from, to}) Block(paint, {0.02f, kGlassTop / 2, z}, {0.08f, kGlassTop, 0.06f}, p::kCharcoal);
     if (width > 2.5f) Block(paint, {0.02f, (kRiser + kGlassTop) / 2, mid}, {0.06f, height, 0.05f}, p::kCharcoal);
   }
@@ -53,7 +53,7 @@ void Door(ShopBuild& b) {
     glass.Plane({2.55f, 0.9f}, Color::White(), {{0.13f, 1.33f, mid}, {0, 0, 90}});
     for (float z : {mid - 0.47f, mid + 0.47f}) Block(paint, {0.13f, 1.33f, z}, {0.05f, 2.62f, 0.05f}, p::kCharcoal);
     for (float y : {0.05f, 2.62f}) Block(paint, {0.13f, y, mid}, {0.05f, 0.06f, 0.98f}, p::kCharcoal);
-    Solid("door leaf", {0.13f, 1.33f, mid}, {0.05f, 2.62f, 0.98f}, kWallLayer, b.statics);
+    Barrier("door leaf", {0.13f, 1.33f, mid}, {0.05f, 2.62f, 0.98f}, b.statics);
   }
   Block(paint, {0.17f, 2.74f, 0}, {0.14f, 0.16f, 4.1f}, p::kCharcoal, 0.01f);
   Solid("door head", {0, (kGlassTop + 3.2f) / 2, 0}, {0.2f, 3.2f - kGlassTop, 2 * kDoorHalf}, kWallLayer, b.statics);

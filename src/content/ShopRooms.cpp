@@ -19,7 +19,8 @@ constexpr float kCasing = 0.1f, kCasingDepth = 0.035f;
 constexpr float kFloorSlab = 0.4f, kCeilingSlab = 0.2f;
 constexpr float kPlacingHeight = 1.2f, kPlacingInset = 0.1f;
 constexpr float kLampSpacing = 2.5f, kLampBottom = 2.55f;
-constexpr float kStepRise = 0.2f, kStepRun = 0.3f;
+// Treads of three navigation cells, so no cell of one sees both the tread below and the one above.
+constexpr float kStepRise = 0.2f, kStepRun = 0.45f;
 constexpr float kMullionEvery = 1.4f, kMullion = 0.06f;
 constexpr float kFacadeSkin = 0.04f;
 const Color kRearRender = Color::Hex(0xE6DCCB);
@@ -72,7 +73,7 @@ void BuildWindow(ShopBuild& b, const Wall& w, const Opening& o) {
     Block(frame, OnWall(w, mid, y, 0), WallBox(w, length, kMullion, 0.09f), palette::kCharcoal);
   float inside = -static_cast<float>(w.outside) * (kWallThickness / 2 + 0.05f);
   Block(frame, OnWall(w, mid, o.bottom - 0.02f, inside), WallBox(w, length + 0.1f, 0.04f, 0.12f), palette::kOak);
-  Solid("window", OnWall(w, mid, (o.bottom + o.top) / 2, 0), WallBox(w, length, height, 0.05f), kWallLayer, b.statics);
+  Barrier("window", OnWall(w, mid, (o.bottom + o.top) / 2, 0), WallBox(w, length, height, 0.05f), b.statics);
 }
 
 // Oak casing round an arch, on the side of `room`.
