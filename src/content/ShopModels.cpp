@@ -111,8 +111,8 @@ MeshBuilder StreetTree() {
 
 MeshBuilder TreePit() {
   MeshBuilder b;
-  b.Box({1.2f, 0.03f, 1.2f}, 0.005f, p::kCharcoal, {{0, 0.015f, 0}});
-  b.Box({0.5f, 0.035f, 0.5f}, 0, Color::Hex(0x5B4A3A), {{0, 0.017f, 0}});
+  b.Box({0.9f, 0.02f, 0.9f}, 0.004f, Color::Hex(0x55595E), {{0, 0.01f, 0}});
+  b.Box({0.36f, 0.025f, 0.36f}, 0, Color::Hex(0x5B4A3A), {{0, 0.012f, 0}});
   return b;
 }
 

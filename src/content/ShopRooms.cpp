@@ -19,6 +19,7 @@ constexpr float kCasing = 0.1f, kCasingDepth = 0.035f;
 constexpr float kFloorSlab = 0.4f, kCeilingSlab = 0.2f;
 constexpr float kPlacingHeight = 1.2f, kPlacingInset = 0.1f;
 constexpr float kLampSpacing = 2.5f, kLampBottom = 2.55f;
+constexpr float kCeilingTile = 0.5f;
 // Treads of three navigation cells, so no cell of one sees both the tread below and the one above.
 constexpr float kStepRise = 0.2f, kStepRun = 0.45f;
 constexpr float kMullionEvery = 1.4f, kMullion = 0.06f;
@@ -155,8 +156,17 @@ void BuildHallFloorColliders(ShopBuild& b) {
 // Pendant lamps on a grid of about 2.5 m, kept clear of the fitting room.
 void BuildCeiling(ShopBuild& b, const Room& room, const Area& fittingRoom) {
   const Area& f = room.floor;
-  b.world.Into(room.name, *b.materials.ceiling)
-      .Plane({f.SizeX(), f.SizeZ()}, Color::White(), {{f.Centre().x, room.ceiling, f.Centre().z}, {180, 0, 0}});
+  // Tiles of half a metre: the ceiling is lit at its vertices, where the lamp mask is read.
+  MeshBuilder& ceiling = b.world.Into(room.name, *b.materials.ceiling);
+  int tilesX = static_cast<int>(std::ceil(f.SizeX() / kCeilingTile)),
+      tilesZ = static_cast<int>(std::ceil(f.SizeZ() / kCeilingTile));
+  Vec2 tile{f.SizeX() / static_cast<float>(tilesX), f.SizeZ() / static_cast<float>(tilesZ)};
+  for (int i = 0; i < tilesX; ++i)
+    for (int j = 0; j < tilesZ; ++j)
+      ceiling.Plane(tile, Color::White(),
+                    {{f.minX + tile.x * (static_cast<float>(i) + 0.5f), room.ceiling,
+                      f.minZ + tile.y * (static_cast<float>(j) + 0.5f)},
+                     {180, 0, 0}});
   Solid("ceiling", {f.Centre().x, room.ceiling + kCeilingSlab / 2, f.Centre().z}, {f.SizeX(), kCeilingSlab, f.SizeZ()},
         kWallLayer, b.statics);
   int nx = std::max(1, static_cast<int>(std::lround(f.SizeX() / kLampSpacing)));
