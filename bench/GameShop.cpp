@@ -4,6 +4,7 @@
 
 #include "BenchScene.h"
 #include "app/Assembly.h"
+#include "app/DesktopHost.h"
 #include "content/ShopScene.h"
 #include "engine/render/Camera.h"
 
@@ -42,7 +43,8 @@ StockLayout GameShopLayout(const ShopCounts& counts) {
 
 }  // namespace
 
-Camera& BuildGameShop(World& world, const ShopCounts& counts, int openSections) {
+Camera& BuildGameShop(World& world, const ShopCounts& counts, int openSections, const char* argv0) {
+  world.App().assetsPath = app::FindAssetsFolder(argv0);
   app::Assemble(world, {.silent = true});
   world.AddScene("bench game shop", [&counts, openSections](Scene&) {
     shop = content::BuildShop();

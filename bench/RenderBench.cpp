@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   engine::Renderer& renderer = engine::render::Install(world);
   renderer.Resize(window->DrawableSize());
   engine::Camera& camera =
-      o.gameShop ? bench::BuildGameShop(world, o.counts, o.openSections) : bench::BuildShop(o.counts);
+      o.gameShop ? bench::BuildGameShop(world, o.counts, o.openSections, argv[0]) : bench::BuildShop(o.counts);
   if (o.eye) {
     camera.GetTransform().SetPosition({(*o.eye)[0], (*o.eye)[1], (*o.eye)[2]});
     camera.GetTransform().SetEulerAngles({(*o.eye)[3], (*o.eye)[4], 0});

@@ -1,6 +1,7 @@
 // The buildings round the street, each a painted block with a cornice, rows of
 // windows (most of them lit at night) and, on the ground floor, a shop of its own.
 
+#include <array>
 #include <cmath>
 
 #include "content/ShopPalette.h"
@@ -57,6 +58,20 @@ void Windows(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fram
              row + kSillHeight, f.trim, f.flowerBoxes && c % 2 == 0);
 }
 
+// What a neighbour shows in a window: a plinth with a few goods on it in its colours.
+void Display(MeshBuilder& paint, const Frame& s, float centre, float span, const Color& accent) {
+  static constexpr std::array<Color, 5> kGoods = {Color::Hex(0xF2C14E), Color::Hex(0x3D5A98), Color::Hex(0xEE7B5B),
+                                                  Color::Hex(0xF4EEE4), Color::Hex(0x8E4A6B)};
+  paint.Box(s.Size(span * 0.7f, 0.12f, 0.06f), 0.01f, p::kCream, {s.At(centre, 0.61f, 0.06f)});
+  int seed = static_cast<int>(std::abs(centre) * 7.0f);
+  for (int i = 0; i < 3; ++i) {
+    float u = centre + span * (static_cast<float>(i) - 1) * 0.22f,
+          height = 0.3f + 0.25f * static_cast<float>((seed + i) % 3);
+    const Color& c = i == 1 ? accent : kGoods[static_cast<size_t>(seed + i) % kGoods.size()];
+    paint.Box(s.Size(0.34f, height, 0.05f), 0.01f, c, {s.At(u, 0.67f + height / 2, 0.065f)});
+  }
+}
+
 // A shop on the ground floor in bays of about three metres between pilasters: a door in the
 // first, and in every bay a window that glows at night over a stall riser, under one fascia.
 void ShopFront(ShopBuild& b, std::string_view chunk, const Frontage& f, const Frame& s) {
@@ -82,6 +97,7 @@ void ShopFront(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fr
     glass.Box(s.Size(span, 1.65f, 0.04f), 0, p::kShopWindow, {s.At(centre, 1.375f, 0.02f)});
     glass.Box(s.Size(span, 0.55f, 0.04f), 0, kReflection, {s.At(centre, 2.475f, 0.02f)});
     paint.Box(s.Size(span, 0.05f, 0.06f), 0, p::kCharcoal, {s.At(centre, 2.2f, 0.05f)});
+    Display(paint, s, centre, span, f.accent);
     if (f.awning) paint.Box(s.Size(span + 0.2f, 0.04f, 1.1f), 0, f.accent, {s.At(centre, 2.78f, 0.55f), Tilt(s, 18)});
   }
 }

@@ -31,12 +31,15 @@ void Glazing(ShopBuild& b) {
     Block(paint, {0.05f, kRiser / 2, mid}, {0.12f, kRiser, width}, p::kTeal, 0.01f);
     Block(paint, {0.12f, kRiser + 0.02f, mid}, {0.06f, 0.04f, width}, p::kCream);
     Block(inside, {-0.06f, kRiser / 2, mid}, {0.08f, kRiser, width}, Color::White());
+    Block(paint, {-0.11f, 0.06f, mid}, {0.025f, 0.12f, width}, p::kTeal);
+    Block(paint, {-0.1f, kRiser + 0.02f, mid}, {0.14f, 0.04f, width + 0.04f}, p::kOak, 0.005f);
     Barrier("shop front", {0, kGlassTop / 2, mid}, {0.1f, kGlassTop, width}, b.statics);
     for (float z : {from, to}) Block(paint, {0.02f, kGlassTop / 2, z}, {0.08f, kGlassTop, 0.06f}, p::kCharcoal);
     if (width > 2.5f) Block(paint, {0.02f, (kRiser + kGlassTop) / 2, mid}, {0.06f, height, 0.05f}, p::kCharcoal);
   }
   Block(paint, {0.02f, kGlassTop + 0.03f, 2.0f}, {0.09f, 0.06f, 13.8f}, p::kCharcoal);
   Block(inside, {-0.05f, (kGlassTop + 3.2f) / 2, 2.0f}, {0.1f, 3.2f - kGlassTop, 14.0f}, Color::White());
+  Block(paint, {-0.127f, 3.2f - 0.045f, 2.0f}, {0.054f, 0.09f, 13.8f}, p::kCream);
   for (float z : kPiers) {
     Block(paint, {0.06f, kFasciaTop / 2, z}, {0.32f, kFasciaTop, kPier * 2}, p::kTeal, 0.02f);
     Block(paint, {0.08f, 0.1f, z}, {0.38f, 0.2f, kPier * 2 + 0.06f}, p::kTealDark, 0.01f);
@@ -70,6 +73,9 @@ void Fascia(ShopBuild& b) {
   for (float y : {kGlassTop + 0.1f, kFasciaTop - 0.06f})
     Block(paint, {0.2f, y, mid}, {0.05f, 0.05f, length}, p::kCream);
   Block(paint, {0.16f, kFasciaTop + 0.08f, mid}, {0.5f, 0.16f, length + 0.2f}, p::kCream, 0.02f);
+  // The storey's floor, between the shop's ceiling and the cornice, seen from the garden behind.
+  Block(paint, {-5.1f, (3.25f + kFasciaTop + 0.16f) / 2, mid}, {9.8f, kFasciaTop + 0.16f - 3.25f, length},
+        p::kRearRender);
   Frontage upper{.from = kFrontMinZ,
                  .to = kFrontMaxZ,
                  .base = kFasciaTop + 0.16f,

@@ -34,6 +34,7 @@ inline constexpr Color kLeavesLight = Color::Hex(0x7DB35F);
 inline constexpr Color kBark = Color::Hex(0x6B4A32);
 inline constexpr Color kBrick = Color::Hex(0xB86B52);
 inline constexpr Color kTile = Color::Hex(0xE9ECEA);
+inline constexpr Color kRearRender = Color::Hex(0xE6DCCB);  // the render on the backs of buildings
 inline constexpr Color kShopWindow = Color::Hex(0x4A5A6A);  // a neighbour's shop window by day
 inline constexpr Color kWindowPane = Color::Hex(0x5A6E84);  // an upper window by day
 

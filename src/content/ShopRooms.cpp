@@ -24,7 +24,6 @@ constexpr float kCeilingTile = 0.5f;
 constexpr float kStepRise = 0.2f, kStepRun = 0.45f;
 constexpr float kMullionEvery = 1.4f, kMullion = 0.06f;
 constexpr float kFacadeSkin = 0.04f;
-const Color kRearRender = Color::Hex(0xE6DCCB);
 
 bool Arches(const Opening& o) { return !o.window; }
 bool Every(const Opening&) { return true; }
@@ -40,7 +39,7 @@ void WallPiece(ShopBuild& b, const Wall& w, Span along, float y0, float y1, bool
   if (w.outside == 0) return;
   float skin = static_cast<float>(w.outside) * (kWallThickness + kFacadeSkin) / 2;
   Block(b.world.Into(Home(w).name, *b.materials.painted), OnWall(w, mid, (y0 + y1) / 2, skin),
-        WallBox(w, length, y1 - y0, kFacadeSkin), kRearRender);
+        WallBox(w, length, y1 - y0, kFacadeSkin), palette::kRearRender);
 }
 
 void BuildWallBody(ShopBuild& b, const Wall& w) {
@@ -203,9 +202,29 @@ Area BuildHallFittings(ShopBuild& b) {
   return footprint;
 }
 
+// Teal panelling to the dado behind the counter, which marks out the till's corner of the hall.
+void BuildCounterPanelling(ShopBuild& b) {
+  MeshBuilder& trim = b.world.Into("MainHall", *b.materials.painted);
+  constexpr float kFace = kWallThickness / 2, kBoard = 0.3f, kDepth = 0.03f, kReach = 4.4f;
+  // Along a wall line (x at z = at, or z at x = at) into the hall by `inward`, from `from` to `to`.
+  auto panel = [&](bool alongX, float at, float inward, float from, float to) {
+    auto box = [&](float along, float length, float height, float depth, const Color& c) {
+      float across = at + inward * (kFace + depth / 2);
+      Vec3 centre = alongX ? Vec3(along, height / 2, across) : Vec3(across, height / 2, along);
+      Block(trim, centre, alongX ? Vec3(length, height, depth) : Vec3(depth, height, length), c);
+    };
+    box((from + to) / 2, to - from, kDadoHeight, kDepth, palette::kTeal);
+    for (float g = from + kBoard; g < to - 0.05f; g += kBoard)
+      box(g, 0.015f, kDadoHeight - 0.1f, kDepth + 0.01f, palette::kTealDark);
+  };
+  panel(true, kMainHall.minZ, 1, kMainHall.minX + kFace, kMainHall.minX + kReach);
+  panel(false, kMainHall.minX, 1, kMainHall.minZ + kFace, KeepClear()[0].maxZ);
+}
+
 }  // namespace
 
 void BuildRooms(ShopBuild& b) {
+  BuildCounterPanelling(b);
   Area fittingRoom = BuildHallFittings(b);
   for (const Wall& w : Walls()) {
     BuildWallBody(b, w);

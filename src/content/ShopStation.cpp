@@ -18,6 +18,7 @@ constexpr float kRise = 0.2f, kRun = 0.35f;
 constexpr float kDepth = kSteps * kRise;  // the passage's floor is this far below the pavement
 constexpr float kPassageEnd = -23.5f, kPassageCeiling = -0.6f;
 constexpr float kSideWall = 0.2f, kRailHeight = 1.0f, kFenceHeight = 2.4f;
+constexpr float kBelowPavement = 0.01f;  // the walls' tops stop short of the paving over them
 
 // The flight of steps, and under it one slope for walking, which agents and feet both take smoothly.
 void Stairs(ShopBuild& b) {
@@ -46,7 +47,7 @@ void Passage(ShopBuild& b) {
   MeshBuilder& tiles = b.world.Into(kChunk, *b.materials.painted);
   float length = kWell.maxZ - kPassageEnd, mid = (kWell.maxZ + kPassageEnd) / 2;
   for (float x : {kWell.minX - kSideWall / 2, kWell.maxX + kSideWall / 2}) {
-    Block(tiles, {x, -kDepth / 2, mid}, {kSideWall, kDepth, length}, p::kTile);
+    Block(tiles, {x, -kDepth / 2 - kBelowPavement / 2, mid}, {kSideWall, kDepth - kBelowPavement, length}, p::kTile);
     Block(tiles, {x, -kDepth + 0.15f, mid}, {kSideWall + 0.02f, 0.3f, length}, p::kTeal);
     Solid("station wall", {x, -kDepth / 2, mid}, {kSideWall, kDepth, length}, kWallLayer, b.statics);
   }
