@@ -42,10 +42,20 @@ void WallPiece(ShopBuild& b, const Wall& w, Span along, float y0, float y1, bool
         WallBox(w, length, y1 - y0, kFacadeSkin), palette::kRearRender);
 }
 
+// Whether another wall on the same line carries on from `end`: then this one stops there, or the
+// faces of the two would overlap in one plane and flicker.
+bool Continued(const Wall& w, float end) {
+  for (const Wall& other : Walls())
+    if (&other != &w && other.alongX == w.alongX && other.at == w.at && (other.from == end || other.to == end))
+      return true;
+  return false;
+}
+
 void BuildWallBody(ShopBuild& b, const Wall& w) {
-  constexpr float kHalf = kWallThickness / 2;
-  for (Span s : SolidSpans(w.from - kHalf, w.to + kHalf, w.openings, Every))
-    WallPiece(b, w, s, 0, w.top, s.second - s.first > 0.5f);
+  // Into the wall it meets, stopping just short of that wall's far face.
+  constexpr float kHalf = kWallThickness / 2 - 0.003f;
+  float from = w.from - (Continued(w, w.from) ? 0 : kHalf), to = w.to + (Continued(w, w.to) ? 0 : kHalf);
+  for (Span s : SolidSpans(from, to, w.openings, Every)) WallPiece(b, w, s, 0, w.top, s.second - s.first > 0.5f);
   for (const Opening& o : w.openings) {
     if (o.top < w.top) WallPiece(b, w, {o.from, o.to}, o.top, w.top, false);
     if (o.window) WallPiece(b, w, {o.from, o.to}, 0, o.bottom, false);
