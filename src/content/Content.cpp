@@ -2,6 +2,7 @@
 
 #include "content/ShopLayout.h"
 #include "content/ShopScene.h"
+#include "content/ShopTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
@@ -23,6 +24,7 @@ void ViewFromPlayerStart() {
 
 void Install(engine::World& world) {
   shop::NameLayers();
+  shop::RegisterFixtureTemplates();
   world.AddScene(kGameScene, [](engine::Scene&) {
     BuildShop();
     ViewFromPlayerStart();

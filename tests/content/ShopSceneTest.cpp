@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string>
 
 #include "AssetFiles.h"
 #include "ShopFixture.h"
@@ -7,6 +9,7 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Layers.h"
 
 namespace content::testing {
@@ -64,6 +67,24 @@ TEST_F(ShopSceneTest, EverySpotStandsWhereTheLayoutPutsItAboveTheCatchVolume) {
   }
   EXPECT_EQ(Shop().Spot(QueueSpot(kQueueLength - 1)).GetNode().Name(), "Queue8");
   EXPECT_THROW(Shop().Spot({"Nowhere"}), engine::KeyNotFoundError);
+}
+
+// The catalogue lists the shop's own fittings by template name; each must be there to load.
+TEST_F(ShopSceneTest, TheFittingsOfTheCatalogueThatTheShopBuildsLoad) {
+  engine::Json furniture = testing_assets::ReadJson(testing_assets::kAssets / "catalogue" / "furniture.json");
+  const std::set<std::string> built = {"FrontDoor",      "ShopAwning", "CeilingLamp", "FittingRoom",
+                                       "DeliveryPallet", "StreetLamp", "StreetTree"};
+  int found = 0;
+  for (const engine::Json& item : furniture.Find("assets")->Items()) {
+    if (!built.contains(item.Find("name")->AsString())) continue;
+    std::string prefab = item.Find("itemPrefab")->AsString();
+    auto* fitting = engine::resources::Load<engine::Node>(prefab);
+    ASSERT_TRUE(fitting) << prefab;
+    EXPECT_TRUE(fitting->IsDormant()) << prefab;
+    EXPECT_TRUE(fitting->GetComponentInChildren<engine::MeshRenderer>(true)) << prefab;
+    ++found;
+  }
+  EXPECT_EQ(found, static_cast<int>(built.size()));
 }
 
 // The store data names each section's floor; the plan must open that much floor, in the list's order.
