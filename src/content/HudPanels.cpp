@@ -210,7 +210,7 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   RectTransform& backdrop = kit::Stretch("settings backdrop", consistent);
   kit::Fill(backdrop, theme::kBackdrop);
   backdrop.GetNode().SetActive(false);
-  Vec2 size{880, 780};
+  Vec2 size{880, 820};
   RectTransform& shown = kit::Place("settings shown", consistent, {0.5f, 0.5f}, {10, 10});
   RectTransform& hidden = kit::Place("settings hidden", consistent, {1, 1}, {10, 10}, {-kMargin - 48, -kMargin - 48});
   RectTransform& panel = kit::Card("settings", consistent, {0.5f, 0.5f}, size, theme::kCard);
