@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/MeshBuilder.h"
 
@@ -28,6 +29,8 @@ struct BoxDesign {
   int columns = 1, rows = 1;
 };
 
+// The names of the box models, as the delivery's box fields and the box assets name them.
+std::vector<std::string_view> BoxNames();
 // The design of the box asset of that name (boxtshirt8 ... boxglass24); none for another name.
 std::optional<BoxDesign> BoxDesignOf(std::string_view name);
 // The side of the square label quad, in metres.

@@ -22,7 +22,7 @@ struct BoxShape {
   int columns, rows, layers;
 };
 
-constexpr Vec3 kTee{0.27f, 0.05f, 0.23f}, kJean{0.33f, 0.075f, 0.25f}, kBag{0.29f, 0.33f, 0.15f},
+constexpr Vec3 kTee{0.27f, 0.05f, 0.23f}, kJean{0.33f, 0.075f, 0.25f}, kBag{0.29f, 0.33f, 0.2f},
     kShoe{0.11f, 0.25f, 0.3f}, kGlasses{0.15f, 0.06f, 0.15f}, kHat{0.24f, 0.035f, 0.24f},
     kPerfume{0.075f, 0.14f, 0.05f}, kBelt{0.12f, 0.04f, 0.12f};
 
@@ -31,8 +31,8 @@ constexpr std::array<BoxShape, 26> kShapes = {{
     {"boxtshirt16", kTee, 2, 2, 4},      {"boxtshirt24", kTee, 2, 2, 6},
     {"boxjean5", kJean, 1, 2, 3},        {"boxjean10", kJean, 2, 2, 3},
     {"boxjean15", kJean, 2, 2, 4},       {"boxjean20", kJean, 2, 2, 5},
-    {"boxBag5", kBag, 2, 3, 1},          {"boxBag10", kBag, 2, 5, 1},
-    {"boxBag15", kBag, 3, 5, 1},         {"boxShoe5", kShoe, 4, 2, 1},
+    {"boxBag5", kBag, 2, 3, 1},          {"boxBag10", kBag, 2, 3, 2},
+    {"boxBag15", kBag, 3, 3, 2},         {"boxShoe5", kShoe, 4, 2, 1},
     {"boxShoe6", kShoe, 6, 2, 1},        {"boxShoe15", kShoe, 4, 2, 2},
     {"boxShoe20", kShoe, 5, 2, 2},       {"boxglass8", kGlasses, 2, 2, 2},
     {"boxglass16", kGlasses, 2, 2, 4},   {"boxglass24", kGlasses, 3, 2, 4},
@@ -89,6 +89,12 @@ BoxDesign Design(const BoxShape& s) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> BoxNames() {
+  std::vector<std::string_view> names;
+  for (const BoxShape& s : kShapes) names.push_back(s.name);
+  return names;
+}
 
 std::optional<BoxDesign> BoxDesignOf(std::string_view name) {
   for (const BoxShape& s : kShapes)

@@ -83,9 +83,9 @@ MeshBuilder FoldedJacket(const Color& c) {
 
 MeshBuilder FoldedDress(const Color& c) {
   MeshBuilder b;
-  b.Box({0.28f, 0.04f, 0.22f}, 0.012f, c, {{0, 0.02f, 0}});
+  b.Box({0.26f, 0.04f, 0.22f}, 0.012f, c, {{0, 0.02f, 0}});
   Color sash = palette::Mix(c, palette::kCream, 0.45f);
-  b.Box({0.285f, 0.044f, 0.03f}, 0, sash, {{0, 0.021f, -0.02f}});
+  b.Box({0.266f, 0.044f, 0.03f}, 0, sash, {{0, 0.021f, -0.02f}});
   const Outline bow = {{0, 0}, {0.045f, 0.022f}, {0.045f, -0.022f}};
   for (float side : {-1.0f, 1.0f}) b.Extrude(bow, 0.01f, 0, sash, {{0, 0.046f, -0.02f}, kLieFlat, {side, 1, 1}});
   return b;
@@ -287,8 +287,8 @@ const std::array<KindInfo, 14> kKinds = {{
     {"trainer", Trainer, nullptr, {0.11f, 0.25f, 0.3f}},
     {"heel", Heel, nullptr, {0.11f, 0.25f, 0.3f}},
     {"boot", Boot, nullptr, {0.11f, 0.25f, 0.3f}},
-    {"handbag", Handbag, nullptr, {0.29f, 0.33f, 0.15f}},
-    {"backpack", Backpack, nullptr, {0.29f, 0.33f, 0.15f}},
+    {"handbag", Handbag, nullptr, {0.29f, 0.33f, 0.2f}},
+    {"backpack", Backpack, nullptr, {0.29f, 0.33f, 0.2f}},
     {"cap", Cap, nullptr, {0.24f, 0.035f, 0.24f}},
     {"hat", Hat, nullptr, {0.24f, 0.035f, 0.24f}},
     {"glasses", Glasses, nullptr, {0.15f, 0.06f, 0.15f}},

@@ -62,7 +62,8 @@ class StoreDatabase : public engine::Component {
   void UpdateCurrency();
   void UpdateStoreName(const std::string& name, bool changed);
 
-  void DisplayItem(Item& item) { displayedItems.emplace_back(item); }
+  // Lists a unit on display (at most once).
+  void DisplayItem(Item& item);
   // Removes the first occurrence.
   void RemoveItem(const Item& item);
   std::vector<engine::Ref<Item>>& GetDisplayedItems() { return displayedItems; }
