@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/ModelPalette.h"
+#include "content/PriceEditor.h"
 #include "content/SlotLayout.h"
 #include "content/Templates.h"
 #include "engine/animation/Animation.h"
@@ -128,6 +129,7 @@ void PriceCamera(game::ItemArea& area, const AreaDesign& design) {
     c.SetFieldOfView(kCameraFieldOfView);
     c.SetDepth(kCameraDepth);
   });
+  AddPriceEditor(node, *area.price);
   node.SetActive(false);
   area.changePriceCam = node;
 }

@@ -7,6 +7,7 @@
 #include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "content/Sounds.h"
+#include "content/StoreSetup.h"
 #include "engine/render/Camera.h"
 #include "game/customers/GameManager.h"
 #include "game/delivery/Deliverer.h"
@@ -28,6 +29,7 @@ Spot At(const shop::Spot& spot) { return {spot.position, spot.rotation.y}; }
 struct Services {
   game::SceneReferences& refs;
   game::InputManager& input;
+  engine::Transform& deliverySpot;
 };
 
 Services BuildServices() {
@@ -47,7 +49,7 @@ Services BuildServices() {
   delivery.GetTransform().SetPosition(shop::kDelivery.position);
   refs.deliverer =
       node.AddComponent<game::Deliverer>([&](game::Deliverer& d) { d.spawnPoint = delivery.GetTransform(); });
-  return {refs, input};
+  return {refs, input, delivery.GetTransform()};
 }
 }  // namespace
 
@@ -56,6 +58,7 @@ void BuildGameScene() {
   BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
+  BuildStore(refs, services.deliverySpot);
   game::Player& player = BuildPlayer(shop::kPlayerStart.position, shop::kPlayerStart.rotation.y);
   refs.player = player;
   refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);
