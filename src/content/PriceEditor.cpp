@@ -23,6 +23,15 @@ constexpr float kStep = 112;
 // The step buttons' amounts.
 constexpr float kSteps[] = {-1, -0.1f, 0.1f, 1};
 
+// A step button's amount, handed to the editor when it is pressed (a call that survives the area's copying).
+class PriceStep : public engine::Component {
+ public:
+  engine::Ref<game::SetPrice> editor;
+  float amount = 0;
+  void Press() { editor->AddPrice(amount); }
+  ENGINE_CLASS(PriceStep, engine::Component, (editor, amount, Press), (), ())
+};
+
 engine::Ref<game::LocalizedText> Figure(RectTransform& parent, const char* key, float x, const engine::Color& ink) {
   RectTransform& chip = kit::Place(key, parent, {0, 0.5f}, {300, 72}, {x, 0}, {0, 0.5f});
   kit::Rounded(chip, theme::kPaper, 36).SetRaycastTarget(false);
@@ -95,8 +104,11 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
     std::snprintf(label, sizeof label, "%+.1f", static_cast<double>(kSteps[i]));
     engine::Button& step =
         kit::PillButton(label, panel, {0.5f, 0.5f}, {kStep, 88}, label, theme::kPaper, theme::kTeal, {x, 8});
-    float amount = kSteps[i];
-    step.onClick.AddListener(engine::Callback<>::Function(&editor, [&editor, amount] { editor.AddPrice(amount); }));
+    auto& press = step.GetNode().AddComponent<PriceStep>([&](PriceStep& p) {
+      p.editor = editor;
+      p.amount = kSteps[i];
+    });
+    step.onClick.AddPersistent(press, "Press");
   }
 
   RectTransform& figures = kit::Place("figures", panel, {0, 0}, {kPanel.x, 72}, {0, theme::kSpace4 + 36}, {0, 0.5f});
