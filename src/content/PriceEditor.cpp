@@ -18,7 +18,9 @@ namespace theme = content::theme;
 
 // Over the world seen by the price camera, under the HUD's own layer (the keypad, the return button).
 constexpr int kSortingOrder = 5;
-constexpr Vec2 kPanel{1400, 400};
+constexpr Vec2 kPanel{1400, 420};
+// The height above the panel's bottom of the slider's row.
+constexpr float kSliderRow = 200;
 constexpr float kStep = 112;
 // The step buttons' amounts.
 constexpr float kSteps[] = {-1, -0.1f, 0.1f, 1};
@@ -42,7 +44,7 @@ engine::Ref<game::LocalizedText> Figure(RectTransform& parent, const char* key, 
 }
 
 engine::Slider& PriceSlider(RectTransform& panel) {
-  RectTransform& track = kit::Place("slider", panel, {0.5f, 0.5f}, {760, 88}, {0, 8});
+  RectTransform& track = kit::Place("slider", panel, {0.5f, 0}, {760, 88}, {0, kSliderRow});
   RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {700, 18});
   kit::Rounded(groove, theme::kLine, 9);
   RectTransform& fill = kit::Stretch("fill", groove);
@@ -67,22 +69,22 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
   RectTransform& panel = kit::Card("panel", rootRect, {0, 0}, kPanel, theme::kCard,
                                    {theme::kSpace6 + kPanel.x / 2, theme::kSpace6 + kPanel.y / 2});
 
-  RectTransform& iconRect = kit::Place("icon", panel, {0, 1}, {128, 128}, {theme::kSpace4 + 64, -theme::kSpace4 - 64});
+  RectTransform& iconRect = kit::Place("icon", panel, {0, 1}, {120, 120}, {theme::kSpace4 + 60, -theme::kSpace4 - 60});
   kit::Rounded(iconRect, theme::kPaper, theme::kRadiusSmall).SetRaycastTarget(false);
   RectTransform& picture = kit::Stretch("picture", iconRect, theme::kSpace1);
   engine::Image& icon = picture.GetNode().AddComponent<engine::Image>();
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
-  RectTransform& nameRect = kit::Place("name", panel, {0, 1}, {560, 64}, {192, -theme::kSpace4 - 32}, {0, 0.5f});
+  RectTransform& nameRect = kit::Place("name", panel, {0, 1}, {520, 64}, {184, -theme::kSpace4 - 34}, {0, 0.5f});
   engine::Text& name = kit::Label(nameRect, "", theme::kTextLarge, theme::kCharcoal, engine::TextAnchor::MiddleLeft);
   name.SetFontStyle(engine::FontStyle::Bold);
   name.SetRichText(false);
   name.SetBestFit(true, theme::kText, theme::kTextLarge);
-  RectTransform& countRect = kit::Place("count", panel, {0, 1}, {300, 52}, {192, -theme::kSpace4 - 96}, {0, 0.5f});
+  RectTransform& countRect = kit::Place("count", panel, {0, 1}, {300, 52}, {184, -theme::kSpace4 - 90}, {0, 0.5f});
   engine::Text& count = kit::Label(countRect, "", theme::kText, theme::kMuted, engine::TextAnchor::MiddleLeft);
 
-  engine::Button& edit = kit::PillButton("price", panel, {1, 1}, {420, 128}, "", theme::kPaper, theme::kCharcoal,
-                                         {-theme::kSpace4 - 210, -theme::kSpace4 - 64});
+  engine::Button& edit = kit::PillButton("price", panel, {1, 1}, {420, 120}, "", theme::kPaper, theme::kCharcoal,
+                                         {-theme::kSpace4 - 210, -theme::kSpace4 - 60});
   engine::Text& alone = *edit.GetNode().FindChild("label")->GetComponent<engine::Text>();
   alone.SetFontSize(theme::kNumber);
   RectTransform& pencil = kit::Place("pencil", static_cast<RectTransform&>(edit.GetTransform()), {1, 0.5f}, {64, 64},
@@ -103,7 +105,7 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
     char label[8];
     std::snprintf(label, sizeof label, "%+.1f", static_cast<double>(kSteps[i]));
     engine::Button& step =
-        kit::PillButton(label, panel, {0.5f, 0.5f}, {kStep, 88}, label, theme::kPaper, theme::kTeal, {x, 8});
+        kit::PillButton(label, panel, {0.5f, 0}, {kStep, 88}, label, theme::kPaper, theme::kTeal, {x, kSliderRow});
     auto& press = step.GetNode().AddComponent<PriceStep>([&](PriceStep& p) {
       p.editor = editor;
       p.amount = kSteps[i];
