@@ -146,10 +146,13 @@ void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
 }
 
 void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
-  RectTransform& shown = kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kMargin - kBannerHeight / 2});
+  // Below the currency bar, so that a notice never covers the balances.
+  constexpr float kBannerTop = kMargin + 112 + theme::kSpace4;
+  RectTransform& shown =
+      kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kBannerTop - kBannerHeight / 2});
   RectTransform& hidden = kit::Place("notice hidden", consistent, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
   RectTransform& banner = kit::Card("notice", consistent, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
-                                    {0, -kMargin - kBannerHeight / 2}, kBannerHeight / 2);
+                                    {0, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
   engine::Text& text =
       kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);
   text.SetFontStyle(engine::FontStyle::Bold);
