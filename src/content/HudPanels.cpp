@@ -44,7 +44,9 @@ game::InteractionButton& MakeButtonTemplate() {
   rect.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize(kButtonSize);
   RectTransform& tip = kit::Card("tip", rect, {0.5f, 1}, {360, 88}, theme::kCoral, {0, 64});
   kit::Icon(tip, theme::kIconHand, 44, theme::kWhite).GetTransform().SetLocalEulerAngles({0, 0, -90});
+  tip.GetNode().AddComponent<game::Jiggle>();
   tip.GetNode().SetActive(false);
+  rect.GetNode().AddComponent<game::UIShowUp>();
   auto& button = rect.GetNode().AddComponent<game::InteractionButton>([&](game::InteractionButton& b) {
     b.text = rect.GetNode().FindChild("label")->GetComponent<engine::Text>();
     b.tutorial = tip.GetNode();
