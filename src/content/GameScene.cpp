@@ -29,7 +29,7 @@ Spot At(const shop::Spot& spot) { return {spot.position, spot.rotation.y}; }
 struct Services {
   game::SceneReferences& refs;
   game::InputManager& input;
-  engine::Transform& deliverySpot;
+  engine::Transform& delivery;
 };
 
 Services BuildServices() {
@@ -58,7 +58,7 @@ void BuildGameScene() {
   BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
-  BuildStore(refs, services.deliverySpot);
+  BuildStore(refs, services.delivery);
   game::Player& player = BuildPlayer(shop::kPlayerStart.position, shop::kPlayerStart.rotation.y);
   refs.player = player;
   refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);
