@@ -72,7 +72,7 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
   RectTransform& iconRect = kit::Place("icon", panel, {0, 1}, {120, 120}, {theme::kSpace4 + 60, -theme::kSpace4 - 60});
   kit::Rounded(iconRect, theme::kPaper, theme::kRadiusSmall).SetRaycastTarget(false);
   RectTransform& picture = kit::Stretch("picture", iconRect, theme::kSpace1);
-  engine::Image& icon = picture.GetNode().AddComponent<engine::Image>();
+  auto& icon = picture.GetNode().AddComponent<engine::Image>();
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   RectTransform& nameRect = kit::Place("name", panel, {0, 1}, {520, 64}, {184, -theme::kSpace4 - 34}, {0, 0.5f});
@@ -92,7 +92,7 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
   kit::Icon(pencil, theme::kIconPencil, 40, theme::kTeal);
 
   engine::Slider& slider = PriceSlider(panel);
-  game::SetPrice& editor = root.AddComponent<game::SetPrice>([&](game::SetPrice& e) {
+  auto& editor = root.AddComponent<game::SetPrice>([&](game::SetPrice& e) {
     e.price = priceTag;
     e.txtPricepopup = alone;
     e.txtamount = count;
@@ -101,7 +101,8 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
     e.slider = slider;
   });
   for (int i = 0; i < 4; ++i) {
-    float x = (i < 2 ? -1 : 1) * (380 + kStep / 2 + theme::kSpace2 + (i == 0 || i == 3 ? kStep + theme::kSpace2 : 0));
+    float x =
+        (i < 2 ? -1.0f : 1.0f) * (380 + kStep / 2 + theme::kSpace2 + (i == 0 || i == 3 ? kStep + theme::kSpace2 : 0));
     char label[8];
     std::snprintf(label, sizeof label, "%+.1f", static_cast<double>(kSteps[i]));
     engine::Button& step =

@@ -76,7 +76,7 @@ engine::RaycastHit Player::GetClosestHit(int count) const {
 
 // A box with a product shows what it holds, unless the pick-up tutorial waits for it to be picked up.
 void Player::UpdateInfoPopup(Interactable& pointed) {
-  ItemBox* box = pointed.GetComponent<ItemBox>();
+  auto* box = pointed.GetComponent<ItemBox>();
   if (box) itemBox = box;
   ItemSO* product = box ? box->itemData.TryGet() : nullptr;
   UIManager* hud = UIManager::TryInstance();

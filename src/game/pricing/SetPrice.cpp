@@ -37,7 +37,7 @@ int SetPrice::ItemCount() const {
 }
 
 void SetPrice::Enabled() {
-  if (ItemArea* parent = GetComponentInParent<ItemArea>()) Open(*parent);
+  if (auto* parent = GetComponentInParent<ItemArea>()) Open(*parent);
 }
 
 void SetPrice::Open(ItemArea& pricedArea) {
