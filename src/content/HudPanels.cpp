@@ -85,6 +85,24 @@ RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::s
   return row;
 }
 
+// The graphics levels in the player's language, written anew each time the panel opens.
+class GraphicsOptions : public engine::Component {
+ public:
+  engine::Ref<engine::Selector> selector;
+
+ protected:
+  void Enabled() override {
+    engine::Selector& control = *selector;
+    int index = control.Index();
+    std::vector<std::string> options;
+    for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
+      options.push_back(engine::localization::Get("Settings", level));
+    control.SetOptions(std::move(options));
+    control.SetStartIndex(index);
+  }
+  ENGINE_CLASS(GraphicsOptions, engine::Component, (selector), (), ())
+};
+
 engine::Selector& GraphicsSelector(RectTransform& row) {
   RectTransform& box = kit::Place("selector", row, {1, 0.5f}, {360, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
   RectTransform& value = kit::Stretch("value", box);
@@ -95,12 +113,9 @@ engine::Selector& GraphicsSelector(RectTransform& row) {
   engine::Button& next =
       kit::IconButton("next", box, {1, 0.5f}, 88, theme::kIconNext, theme::kWhite, theme::kTeal, {-44, 0});
   auto& selector = box.GetNode().AddComponent<engine::Selector>();
-  std::vector<std::string> options;
-  for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
-    options.push_back(engine::localization::Get("Settings", level));
-  selector.SetOptions(std::move(options));
   selector.SetLabel(label);
   selector.SetButtons(previous, next);
+  box.GetNode().AddComponent<GraphicsOptions>([&](GraphicsOptions& o) { o.selector = selector; });
   return selector;
 }
 

@@ -13,6 +13,7 @@
 #include "game/hud/InteractionBox.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/store/DisplayNames.h"
 #include "game/store/ItemSO.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
@@ -90,7 +91,7 @@ void UIManager::ShowInfoBox(bool isOn, const ItemSO* productData, int count, con
   InfoBox& popup = *infoBox;
   if (isOn) {
     if (productData)
-      popup.ShowInfo(productData->itemName + " - " + productData->itemBrand, count, boxData,
+      popup.ShowInfo(DisplayName(*productData) + " - " + productData->itemBrand, count, boxData,
                      productData->itemIcon.TryGet(), inspectingObject);
     else
       popup.ShowInfo(engine::localization::Get("Literals", "Empty"), 0, boxData,

@@ -8,6 +8,7 @@
 #include "game/hud/UIManager.h"
 #include "game/inventory/Container.h"
 #include "game/inventory/ItemArea.h"
+#include "game/store/DisplayNames.h"
 #include "game/store/ItemSO.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
@@ -46,7 +47,7 @@ void SetPrice::Open(ItemArea& pricedArea) {
   ItemSO* product = itemData.TryGet();
   if (!product) return LeavePriceMode();
   if (engine::Image* image = icon.TryGet()) image->SetSprite(product->itemIcon);
-  if (engine::Text* name = itemName.TryGet()) name->SetText(product->itemName);
+  if (engine::Text* name = itemName.TryGet()) name->SetText(DisplayName(*product));
   ShowLabels(product->price);
   SetArgument(cost, product->packagePrice);
   SetArgument(marketPrice, product->marketPrice);
