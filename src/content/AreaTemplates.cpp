@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/ModelPalette.h"
+#include "content/PriceEditor.h"
 #include "content/SlotLayout.h"
 #include "content/Templates.h"
 #include "engine/animation/Animation.h"
@@ -33,6 +34,9 @@ constexpr float kCameraBack = 1.0f;
 constexpr float kCameraRise = 0.3f;
 constexpr float kCameraFieldOfView = 50;
 constexpr float kCameraDepth = 5;
+// The price editor's panel covers the lower part of the view, so the camera looks this far
+// below the area's middle and the area shows above the panel.
+constexpr float kCameraLookBelow = 0.34f;
 // A hung garment's swing when it lands on its hook.
 constexpr float kSwing = 9;
 
@@ -123,11 +127,12 @@ void PriceCamera(game::ItemArea& area, const AreaDesign& design) {
   Vec3 target = design.volume.center;
   Vec3 eye = target + Vec3(0, kCameraRise, design.volume.Min().z - kCameraBack);
   Node& node = Child("price camera", area.GetNode(), {eye});
-  node.GetTransform().SetLocalRotation(engine::LookRotation(target - eye));
+  node.GetTransform().SetLocalRotation(engine::LookRotation(target - Vec3(0, kCameraLookBelow, 0) - eye));
   node.AddComponent<engine::Camera>([](engine::Camera& c) {
     c.SetFieldOfView(kCameraFieldOfView);
     c.SetDepth(kCameraDepth);
   });
+  AddPriceEditor(node, *area.price);
   node.SetActive(false);
   area.changePriceCam = node;
 }
