@@ -54,8 +54,9 @@ void Trigger(Node& node, const engine::Bounds& box) {
 }
 
 engine::AnimationClip& HookSwing() {
-  if (auto* made = engine::assets::Find<engine::AnimationClip>("hook swing")) return *made;
-  auto& clip = engine::assets::Store().Create<engine::AnimationClip>("hook swing");
+  // Played by its name: a rack's area plays "Hook".
+  if (auto* made = engine::assets::Find<engine::AnimationClip>("Hook")) return *made;
+  auto& clip = engine::assets::Store().Create<engine::AnimationClip>("Hook");
   clip.SetCurve("", engine::AnimatedProperty::RotationX,
                 engine::AnimationCurve::Smooth(
                     {{0, 0}, {0.15f, kSwing}, {0.4f, -kSwing * 0.5f}, {0.65f, kSwing * 0.2f}, {0.9f, 0}}));

@@ -37,23 +37,15 @@ engine::Material& Print(const char* name, int stripe) {
   return m;
 }
 
-engine::AnimationClip& FlapClip(const std::string& name, const BoxDesign& box, bool opening) {
+// One clip for every box, played by its name ("BoxOpen", "BoxClose"): the flaps turn alike on every model.
+engine::AnimationClip& FlapClip(const char* name, bool opening) {
+  if (auto* made = engine::assets::Find<engine::AnimationClip>(name)) return *made;
   auto& clip = engine::assets::Store().Create<engine::AnimationClip>(name);
-  for (const FlapDesign& flap : box.flaps) {
-    float open = flap.open.x;
-    clip.SetCurve(std::string("lid/") + flap.name, engine::AnimatedProperty::RotationX,
-                  engine::AnimationCurve::Smooth({{0, opening ? 0 : open}, {kFlapSeconds, opening ? open : 0}}));
-  }
+  for (const char* flap : kFlapNames)
+    clip.SetCurve(
+        std::string("lid/") + flap, engine::AnimatedProperty::RotationX,
+        engine::AnimationCurve::Smooth({{0, opening ? 0 : kFlapOpen}, {kFlapSeconds, opening ? kFlapOpen : 0}}));
   return clip;
-}
-
-engine::Animation& Flaps(Node& root, const std::string& name, const BoxDesign& box) {
-  std::string opening = "box open/" + name, closing = "box close/" + name;
-  auto* open = engine::assets::Find<engine::AnimationClip>(opening);
-  if (!open) open = &FlapClip(opening, box, true);
-  auto* close = engine::assets::Find<engine::AnimationClip>(closing);
-  if (!close) close = &FlapClip(closing, box, false);
-  return root.AddComponent<engine::Animation>([&](engine::Animation& a) { a.clips = {open, close}; });
 }
 
 Node* MakeBox(const std::string& name) {
@@ -91,7 +83,8 @@ Node* MakeBox(const std::string& name) {
     g.SetCounts(d.columns, d.rows);
   });
   auto& outline = root.AddComponent<engine::Outline>([](engine::Outline& o) { o.SetEnabled(false); });
-  engine::Animation& flaps = Flaps(root, name, d);
+  engine::Animation& flaps = root.AddComponent<engine::Animation>(
+      [](engine::Animation& a) { a.clips = {&FlapClip("BoxOpen", true), &FlapClip("BoxClose", false)}; });
   const auto* asset = engine::assets::Find<game::BoxSO>(name);
   root.AddComponent<game::ItemBox>([&](game::ItemBox& b) {
     b.type = asset ? asset->boxData.boxType : game::BoxType::BoxTshirt;

@@ -120,17 +120,19 @@ Node* MakeContainer(const std::string& prefix, const std::string& name, const en
   return &root;
 }
 
-// The icon of a piece: its body, doors shut, glass in a pale tint.
+// The icon of a piece: its body and glass with the doors shut, its front towards the icon's camera.
 engine::MeshBuilder Picture(const std::string& name) {
   ContainerDesign d = *DesignOf(name);
-  engine::MeshBuilder b;
-  b.Append(d.body.Data());
-  b.Append(d.glass.Data());
+  engine::MeshBuilder whole;
+  whole.Append(d.body.Data());
+  whole.Append(d.glass.Data());
   for (const DoorDesign& door : d.doors) {
-    b.Append(door.frame.Data(), door.hinge);
-    b.Append(door.pane.Data(), door.hinge);
+    whole.Append(door.frame.Data(), door.hinge);
+    whole.Append(door.pane.Data(), door.hinge);
   }
-  return b;
+  engine::MeshBuilder facing;
+  facing.Append(whole.Data(), {{0, 0, 0}, {0, 180, 0}});
+  return facing;
 }
 
 void RegisterFamily(const char* prefix, const engine::Json* family, const engine::Json& layouts) {

@@ -1,13 +1,17 @@
 #include "content/Content.h"
 
+#include "content/Catalogue.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
+#include "content/Templates.h"
 #include "engine/scene/World.h"
 
 namespace content {
 
 void Install(engine::World& world) {
   NameLayers();
+  LoadCatalogue(world);
+  DrawIcons();
   world.AddScene(kGameScene, [](engine::Scene&) { BuildGameScene(); });
 }
 

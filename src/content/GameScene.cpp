@@ -7,6 +7,7 @@
 #include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "content/Sounds.h"
+#include "content/StoreSetup.h"
 #include "engine/render/Camera.h"
 #include "game/customers/GameManager.h"
 #include "game/delivery/Deliverer.h"
@@ -53,9 +54,10 @@ Services BuildServices() {
 
 void BuildGameScene() {
   SetLayerCollisions();
-  BuildShop();
+  ShopHandles shop = BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
+  BuildStore(refs, shop);
   game::Player& player = BuildPlayer(shop::kPlayerStart.position, shop::kPlayerStart.rotation.y);
   refs.player = player;
   refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);
