@@ -136,8 +136,7 @@ void Container::AimGhost(Dummy& ghost) {
   engine::Ray ray = ViewRay();
   int count = engine::physics::Get().RaycastAll(ray, hits_, kAreaReach, filter);
   engine::Transform& t = ghost.GetTransform();
-  moveTween.Kill();
-  rotTween.Kill();
+  // A new glide each frame towards where the crosshair is now; the newest one leads.
   std::optional<engine::RaycastHit> hit;
   if (count > 0) hit = GetClosestHit(count);
   moveTween = engine::tween::Move(t, hit ? hit->point : ray.GetPoint(kAreaReach), kGhostSeconds);
