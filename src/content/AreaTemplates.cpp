@@ -22,12 +22,12 @@ using engine::Node;
 using engine::Vec3;
 
 // A player standing this far in front of an area sees its price tag.
-constexpr float kReachDepth = 1.7f;
+constexpr float kReachDepth = 1.3f;
 constexpr float kReachHeight = 2.2f;
-// The price tag: 160 x 56 millimetres.
-constexpr engine::Vec2 kTagSize{160, 56};
+// The price tag: 200 x 64 millimetres, readable across an aisle.
+constexpr engine::Vec2 kTagSize{200, 64};
 constexpr float kTagScale = 0.001f;
-constexpr float kTagText = 34;
+constexpr float kTagText = 44;
 // The price camera stands back from the area and a little above it.
 constexpr float kCameraBack = 1.0f;
 constexpr float kCameraRise = 0.3f;
@@ -115,8 +115,8 @@ void PriceTag(game::ItemArea& area, const AreaDesign& design) {
     plate.SetSprite(&engine::CanvasSystem::Get().RoundedRect(12));
     plate.SetType(engine::ImageType::Sliced);
   });
-  area.price = Label(node, "price", kTagText, {0, 0}, kTagSize);
-  area.count = Label(node, "count", kTagText * 0.45f, {kTagSize.x * 0.4f, kTagSize.y * 0.3f}, {32, 20});
+  area.price = Label(node, "price", kTagText, {-kTagSize.x * 0.06f, 0}, {kTagSize.x * 0.85f, kTagSize.y});
+  area.count = Label(node, "count", kTagText * 0.5f, {kTagSize.x * 0.41f, kTagSize.y * 0.22f}, {34, 26});
   area.priceCanvas = node;
 }
 
@@ -176,7 +176,7 @@ void Highlight(game::ItemArea& area, const AreaDesign& design) {
 game::ItemArea& BuildArea(Node& container, int index, const AreaDesign& design, const engine::Json& spec,
                           const engine::Json& layouts) {
   Node& node = Child("area " + std::to_string(index), container, design.frame);
-  node.SetLayer(engine::layers::NameToLayer("Ignore Raycast"));
+  node.SetLayer(engine::layers::NameToLayer("AreaReach"));
   engine::Bounds v = design.volume;
   float floor = -design.frame.position.y;
   Trigger(node, engine::Bounds::FromMinMax({v.Min().x, floor, v.Min().z - kReachDepth},

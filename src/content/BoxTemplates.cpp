@@ -18,8 +18,8 @@ using engine::Vec3;
 constexpr float kFlapSeconds = 0.35f;
 constexpr float kBoxMass = 3;
 // A box in the hand: low, to the front, tipped so that its open top shows.
-constexpr Vec3 kInHand{-0.18f, -0.12f, 0.28f};
-constexpr Vec3 kInHandTurn{-22, 0, 0};
+constexpr Vec3 kInHand{-0.2f, -0.22f, 0.34f};
+constexpr Vec3 kInHandTurn{-28, 0, 0};
 // The prints of men's and women's goods: the band's texture, tinted by the box.
 constexpr int kPrintPixels = 64;
 
