@@ -41,9 +41,10 @@ void Container::OnStart() {
     }
 }
 
-// It leaves the list, the others are renumbered, and its goods leave the stock with it.
+// It leaves the list, the others are renumbered, and its goods and buttons go with it.
 void Container::OnOnDestroy() {
   Pickable::OnOnDestroy();
+  for (auto* button : {&placeBtn, &rotateBtn, &setPriceBtn, &returnBtn}) buttons::Remove(*button);
   SceneReferences* scene = SceneReferences::TryGet();
   StoreDatabase* store = scene ? scene->storeDatabase.TryGet() : nullptr;
   if (!store) return;
