@@ -114,6 +114,19 @@ TEST_F(ItemBoxTest, AClosedBoxOffersNeitherPlacingNorTaking) {
   EXPECT_TRUE(box.openBtn);
 }
 
+// Mended: a development key aimed past the end of the list spawns nothing.
+TEST_F(ItemBoxTest, F1SpawnsTheChosenDevelopmentBoxAndNothingPastTheList) {
+  factory().itemIndex = static_cast<int>(factory().itemDatas.size());
+  Press(engine::Key::F1);
+  EXPECT_TRUE(store().spawnedItemBoxes.empty());
+  factory().itemIndex = 0;
+  Press(engine::Key::F2);
+  Press(engine::Key::F1);
+  Frames(2);
+  ASSERT_EQ(store().spawnedItemBoxes.size(), 1u);
+  EXPECT_EQ(store().spawnedItemBoxes[0]->itemData.TryGet(), factory().itemDatas[1].TryGet());
+}
+
 TEST_F(ItemBoxTest, ABoxFallenOutOfTheWorldComesBackToTheDeliverySpotAtTheNextScan) {
   ItemBox& lost = EmptyBox(BoxType::BoxTshirt, 8);
   ItemBox& low = EmptyBox(BoxType::BoxTshirt, 8);

@@ -37,6 +37,7 @@ TEST_F(StockingRound, ABoxIsStockedOntoAShelfTakenBackFromAndThrownAway) {
   ItemArea& area = MiddleShelf();
   Approach(Front(area), Front(area) + shelf->GetTransform().Forward(), 1.2f);
   ASSERT_EQ(box->pointingArea.TryGet(), &area);
+  EXPECT_TRUE(area.priceCanvas->ActiveSelf()) << "a player in front of the shelf sees its tags";
   for (int placed = 1; placed <= 12; ++placed) {
     TapButton(box->placeItemBtn);
     ASSERT_EQ(static_cast<int>(area.itemList.size()), placed);
@@ -55,6 +56,9 @@ TEST_F(StockingRound, ABoxIsStockedOntoAShelfTakenBackFromAndThrownAway) {
   EXPECT_EQ(store().displayedItems.size(), 10u);
   EXPECT_EQ(area.count->GetText(), "12") << "the count label is left as it was by a removal";
 
+  StandAt(Front(area) - shelf->GetTransform().Forward() * -4.0f);
+  Seconds(0.1f);
+  EXPECT_FALSE(area.priceCanvas->ActiveSelf()) << "nor once they have walked away";
   TrashBin& bin = *world->FindFirst<TrashBin>();
   Vec3 lid = bin.GetTransform().Position() + Vec3(0, 0.6f, 0);
   Approach(lid, lid + Vec3(-1, 0, -1), 1.4f);
