@@ -110,7 +110,7 @@ MeshBuilder Glasses(const Color& c) {
     Outline o;
     for (int i = 0; i < 8; ++i) {
       float a = kPi * (0.125f + 0.25f * static_cast<float>(i));
-      o.push_back({std::cos(a) * r * 1.15f, std::sin(a) * r});
+      o.emplace_back(std::cos(a) * r * 1.15f, std::sin(a) * r);
     }
     return o;
   };

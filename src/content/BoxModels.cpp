@@ -87,6 +87,7 @@ BoxDesign Design(const BoxShape& s) {
 
 std::vector<std::string_view> BoxNames() {
   std::vector<std::string_view> names;
+  names.reserve(kShapes.size());
   for (const BoxShape& s : kShapes) names.push_back(s.name);
   return names;
 }

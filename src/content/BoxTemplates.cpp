@@ -23,6 +23,12 @@ constexpr Vec3 kInHandTurn{-28, 0, 0};
 // The prints of men's and women's goods: the band's texture, tinted by the box.
 constexpr int kPrintPixels = 64;
 
+BoxDesign Design(const std::string& name) {
+  std::optional<BoxDesign> design = BoxDesignOf(name);
+  if (!design) throw engine::ArgumentError("no box model named " + name);
+  return *design;
+}
+
 engine::Material& Print(const char* name, int stripe) {
   if (auto* made = engine::assets::Find<engine::Material>(name)) return *made;
   std::vector<uint8_t> pixels(static_cast<size_t>(kPrintPixels * kPrintPixels * 4), 255);
@@ -49,7 +55,7 @@ engine::AnimationClip& FlapClip(const char* name, bool opening) {
 }
 
 Node* MakeBox(const std::string& name) {
-  BoxDesign d = *BoxDesignOf(name);
+  BoxDesign d = Design(name);
   Node& root = engine::World::Current().CreateTemplate("box/" + name);
   root.SetLayer(engine::layers::NameToLayer("Pickable"));
   root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetMass(kBoxMass); });
@@ -83,7 +89,7 @@ Node* MakeBox(const std::string& name) {
     g.SetCounts(d.columns, d.rows);
   });
   auto& outline = root.AddComponent<engine::Outline>([](engine::Outline& o) { o.SetEnabled(false); });
-  engine::Animation& flaps = root.AddComponent<engine::Animation>(
+  auto& flaps = root.AddComponent<engine::Animation>(
       [](engine::Animation& a) { a.clips = {&FlapClip("BoxOpen", true), &FlapClip("BoxClose", false)}; });
   const auto* asset = engine::assets::Find<game::BoxSO>(name);
   root.AddComponent<game::ItemBox>([&](game::ItemBox& b) {
@@ -106,7 +112,7 @@ Node* MakeBox(const std::string& name) {
 
 // The icon of a box: closed, its band in the neutral print.
 engine::MeshBuilder ClosedBox(const std::string& name) {
-  BoxDesign d = *BoxDesignOf(name);
+  BoxDesign d = Design(name);
   engine::MeshBuilder b;
   b.Append(d.walls.Data());
   b.Append(d.band.Data(), {}, palette::kTeal);

@@ -1,6 +1,7 @@
 #include "content/ProductModels.h"
 
 #include <array>
+#include <ranges>
 #include <vector>
 
 #include "content/ModelPalette.h"
@@ -22,8 +23,8 @@ using Outline = std::vector<Vec2>;
 // The right half of a symmetric outline, from the top centre down, mirrored into a whole ring.
 Outline Mirrored(const Outline& right) {
   Outline ring = right;
-  for (auto it = right.rbegin(); it != right.rend(); ++it)
-    if (it->x > 0) ring.push_back({-it->x, it->y});
+  for (const Vec2& p : std::views::reverse(right))
+    if (p.x > 0) ring.emplace_back(-p.x, p.y);
   return ring;
 }
 
@@ -43,11 +44,11 @@ void CrewNeck(MeshBuilder& b, const Color& c, float top, float front) {
   Outline ring;
   for (int i = 0; i <= 4; ++i) {
     float a = kPi * static_cast<float>(i) / 4.0f;
-    ring.push_back({std::cos(a) * 0.052f, std::sin(a) * 0.052f});
+    ring.emplace_back(std::cos(a) * 0.052f, std::sin(a) * 0.052f);
   }
   for (int i = 4; i >= 0; --i) {
     float a = kPi * static_cast<float>(i) / 4.0f;
-    ring.push_back({std::cos(a) * 0.036f, std::sin(a) * 0.036f});
+    ring.emplace_back(std::cos(a) * 0.036f, std::sin(a) * 0.036f);
   }
   b.Extrude(ring, 0.008f, 0, c, {{0, top, front}, kLieFlat});
 }

@@ -34,11 +34,11 @@ class ItemBoxTest : public testing::InventoryTest {
 
 TEST_F(ItemBoxTest, TheFactoryPicksTheBoxModelByFamilyAndSize) {
   const std::tuple<BoxType, int, const char*> cases[] = {
-      {BoxType::BoxBag, 4, "boxBag10"},          {BoxType::BoxBag, 5, "boxBag5"},
-      {BoxType::BoxBag, 12, "boxBag15"},         {BoxType::BoxTshirt, 12, "boxtshirt12"},
-      {BoxType::BoxTshirt, 17, "boxtshirt24"},   {BoxType::BoxShoe, 6, "boxShoe5"},
-      {BoxType::BoxGlass, 16, "boxglass24"},     {BoxType::Boxfume, 0, "boxPerfume6"},
-      {static_cast<BoxType>(9), 7, "boxjean10"},
+      {BoxType::BoxBag, 4, "boxBag10"},        {BoxType::BoxBag, 5, "boxBag5"},
+      {BoxType::BoxBag, 12, "boxBag15"},       {BoxType::BoxTshirt, 12, "boxtshirt12"},
+      {BoxType::BoxTshirt, 17, "boxtshirt24"}, {BoxType::BoxShoe, 6, "boxShoe5"},
+      {BoxType::BoxGlass, 16, "boxglass24"},   {BoxType::Boxfume, 0, "boxPerfume6"},
+      {BoxType::BoxJean, 7, "boxjean10"},
   };
   for (auto [family, size, name] : cases)
     EXPECT_EQ(factory().BoxFor(family, size)->GetNode().Name(), std::string("box/") + name) << name;

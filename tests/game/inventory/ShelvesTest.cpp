@@ -13,7 +13,8 @@ class ShelvesTest : public testing::InventoryTest {
  protected:
   // A spot on the hall's floor for the n-th piece, clear of the others.
   static Vec3 FloorSpot(int n) {
-    return {-2.0f - 2.6f * static_cast<float>(n % 3), 0, -1.5f + 2.6f * static_cast<float>(n / 3)};
+    int column = n % 3, row = n / 3;
+    return {-2.0f - 2.6f * static_cast<float>(column), 0, -1.5f + 2.6f * static_cast<float>(row)};
   }
   ItemArea& FirstArea(Container& c) const { return *c.itemAreas.front(); }
 };
@@ -24,6 +25,7 @@ TEST_F(ShelvesTest, EveryProductCanBeStockedOnEveryAreaOfEveryContainerItLists) 
     ItemSO& product = *ref;
     if (product.type != ItemType::Product) continue;
     std::vector<Container*> pieces;
+    pieces.reserve(product.containerTypes.size());
     for (const auto& container : product.containerTypes)
       pieces.push_back(&Furniture(container->Name(), FloorSpot(static_cast<int>(pieces.size())), 0));
     for (Container* piece : pieces)
