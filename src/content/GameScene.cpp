@@ -64,7 +64,7 @@ void BuildGameScene() {
   HudParts hud = BuildHud(services.input);
   refs.uiManager = hud.ui;
   refs.settingManager = hud.settings;
-  BuildDoorSign(At(shop::kDoorSign));
+  BuildDoorSign(shop::kDoorSign.position);
   BuildTrashBin(At(shop::kTrashBin));
   BuildNameSign(At(shop::kNameSign));
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);

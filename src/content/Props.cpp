@@ -74,9 +74,10 @@ void LidModel(engine::MeshBuilder& b) {
   b.Box({0.12f, 0.03f, 0.04f}, 0.01f, theme::kGold, {{0, kLidHeight + 0.015f, 0}});
 }
 
+// The board faces +z, the way its spot looks.
 void NameSignModel(engine::MeshBuilder& b) {
-  b.Box({1.9f, 0.5f, 0.08f}, 0.02f, kOak);
-  b.Box({1.78f, 0.38f, 0.01f}, 0, theme::kCharcoal, {{0, 0, -0.041f}});
+  b.Box({2.6f, 0.62f, 0.08f}, 0.02f, kOak);
+  b.Box({2.46f, 0.5f, 0.01f}, 0, theme::kCharcoal, {{0, 0, 0.041f}});
 }
 }  // namespace
 
@@ -95,11 +96,10 @@ engine::Transform& WorldLabel(engine::Transform& parent, const char* table, cons
   return rect;
 }
 
-game::StoreBoard& BuildDoorSign(const Spot& mount) {
-  engine::Node& holder = engine::Node::Create("door sign mount");
-  PlaceAt(holder, mount);
-  engine::Node& sign = engine::Node::Create("door sign", &holder.GetTransform());
+game::StoreBoard& BuildDoorSign(engine::Vec3 position) {
+  engine::Node& sign = engine::Node::Create("door sign");
   sign.SetLayer(engine::layers::NameToLayer("Interactable"));
+  sign.GetTransform().SetPosition(position);
   sign.GetTransform().SetLocalEulerAngles(kClosedTurn);
   models::Show(models::Cached("door sign", SignModel), "board", &sign.GetTransform()).SetContactShadow(false);
   engine::Transform& open = WorldLabel(sign.GetTransform(), "Hud", "signOpen", {0.52f, 0.26f}, 150, theme::kWhite);
@@ -155,9 +155,10 @@ game::StoreName& BuildNameSign(const Spot& spot) {
   PlaceAt(sign, spot);
   sign.SetLayer(engine::layers::NameToLayer("Interactable"));
   models::Show(models::Cached("name sign", NameSignModel), "board", &sign.GetTransform()).SetContactShadow(false);
-  WorldLabel(sign.GetTransform(), "Literals", "商店", {1.7f, 0.34f}, 220, theme::kGold)
-      .SetLocalPosition({0, 0, -0.047f});
-  sign.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({1.9f, 0.5f, 0.1f}); });
+  engine::Transform& name = WorldLabel(sign.GetTransform(), "Literals", "商店", {2.3f, 0.44f}, 300, theme::kGold);
+  name.SetLocalPosition({0, 0, 0.047f});
+  name.SetLocalEulerAngles({0, 180, 0});
+  sign.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({2.6f, 0.62f, 0.1f}); });
   engine::Outline& outline = AddOutline(sign);
   return sign.AddComponent<game::StoreName>([&](game::StoreName& s) { s.outline = outline; });
 }

@@ -21,9 +21,9 @@ struct Spot {
   float yaw = 0;
 };
 
-// The sign hangs from a mount turned so that its +x points into the shop; it reads
-// "open" towards the shop at the sign's own yaw of 270.
-game::StoreBoard& BuildDoorSign(const Spot& mount);
+// The sign hangs closed (turned to yaw 90); turned to yaw 270 its local -z face, which
+// reads "open", looks out to the street.
+game::StoreBoard& BuildDoorSign(engine::Vec3 position);
 game::TrashBin& BuildTrashBin(const Spot& spot);
 void BuildCatchVolume(engine::Vec3 centre, engine::Vec3 size);
 game::StoreName& BuildNameSign(const Spot& spot);

@@ -9,7 +9,7 @@
 
 namespace game {
 namespace {
-// The sign reads "open" turned this way, and "closed" the other.
+// The sign reads "open" turned this way on its mount, and "closed" the other.
 constexpr engine::Vec3 kOpenRotation{0, 270, 0};
 constexpr engine::Vec3 kClosedRotation{0, 90, 0};
 constexpr float kTurnSeconds = 0.5f;
@@ -30,7 +30,7 @@ void StoreBoard::OnUpdate() {
 void StoreBoard::ToggleStore() {
   isStoreOpen = !isStoreOpen;
   if (GameManager* customers = SceneReferences::Get().gameManager.TryGet()) customers->ToggleAutoSpawn();
-  engine::tween::Rotate(GetTransform(), isStoreOpen ? kOpenRotation : kClosedRotation, kTurnSeconds);
+  engine::tween::LocalRotate(GetTransform(), isStoreOpen ? kOpenRotation : kClosedRotation, kTurnSeconds);
   if (++count < RemoteConfigControl::OpenCloseStoreInterInterval()) return;
   count = 0;
   AdsManager::ShowAdUnit({}, "FA_OpenCloseStore");

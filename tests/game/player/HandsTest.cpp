@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "game/GameFixture.h"
@@ -41,11 +42,20 @@ class HandsTest : public testing::GameTest {
     look._targetPitch = -std::atan2(d.y, std::hypot(d.x, d.z)) * engine::kRad2Deg;
     Frames(2);
   }
+  // Puts the player on the open floor of the hall, looking level along the yaw.
+  void StandAt(Vec3 feet, float yaw) {
+    player().GetTransform().SetPosition(feet);
+    auto& look = *player().GetComponent<CameraController>();
+    look._targetYaw = yaw;
+    look._targetPitch = 0;
+    Frames(2);
+  }
   engine::Node& ThrowButton() const { return player().throwBtn->GetNode(); }
   std::string Notice() const { return hud().notification->notiText->GetText(); }
 };
 
 TEST_F(HandsTest, ATapTakesACartonIntoTheHandAndTheThrowButtonSendsItFlying) {
+  StandAt({-4, 0, 0}, 0);
   Pickable& carton = Carton(1.5f);
   LookAt(carton.GetTransform().Position());
   EXPECT_EQ(player().pointingObject.TryGet(), &carton);
@@ -72,18 +82,22 @@ TEST_F(HandsTest, ATapTakesACartonIntoTheHandAndTheThrowButtonSendsItFlying) {
 }
 
 TEST_F(HandsTest, AThrowAtAWallIsRefusedWithANoticeAndTheCartonStaysInTheHand) {
+  StandAt({-3, 0, 0}, 180);
+  engine::RaycastHit wall = *engine::physics::Get().Raycast(
+      engine::Ray(eye().Position(), {0, 0, -1}), 20, engine::QueryFilter::Layers(engine::layers::Mask({"Wall"})));
   Pickable& carton = Carton(1.0f);
   LookAt(carton.GetTransform().Position());
   Tap(Centre());
   ASSERT_TRUE(player().pickupObject);
-  // Walking up against the back wall, facing it: the carton in the hand meets the wall.
-  LookAt({0, 1.6f, 20});
+  // Walking up to the wall ahead, facing it: the carton in the hand meets the wall.
+  LookAt(wall.point);
   input().KeyDown(engine::Key::W);
-  Seconds(4);
+  Seconds(6);
   input().KeyUp(engine::Key::W);
   Frames(2);
-  EXPECT_GT(player().GetTransform().Position().z, 11.5f) << "W walked the player there";
-  EXPECT_LT(player().GetTransform().Position().z, 12 - 0.29f) << "and not into the wall";
+  float gap = player().GetTransform().Position().z - wall.point.z;
+  EXPECT_GT(gap, 0.29f) << "the player stops at the wall";
+  EXPECT_LT(gap, 0.5f) << "after walking right up to it";
   TapNode(ThrowButton());
   EXPECT_EQ(player().pickupObject.TryGet(), &carton);
   EXPECT_TRUE(hud().notification->GetNode().ActiveSelf());
@@ -94,10 +108,12 @@ TEST_F(HandsTest, TheTrashBinTakesACartonThrownIntoIt) {
   TrashBin& bin = *world->FindFirst<TrashBin>();
   int swallowed = 0;
   bin.getTrash.Add(engine::Callback<>::Function(nullptr, [&] { ++swallowed; }));
-  Vec3 near = bin.GetTransform().Position() + Vec3(0, 0, 1.6f);
-  player().GetTransform().SetPosition({near.x, 0, near.z});
-  Frames(2);
-  Pickable& carton = Carton(1.0f);
+  // Two metres from the bin, towards the middle of the hall, the carton on the floor between.
+  Vec3 from =
+      bin.GetTransform().Position() + engine::SafeNormalize(Vec3(-5, 0, 0) - bin.GetTransform().Position()) * 2.0f;
+  Vec3 towards = bin.GetTransform().Position() - from;
+  StandAt({from.x, 0, from.z}, std::atan2(towards.x, towards.z) * engine::kRad2Deg);
+  Pickable& carton = Carton(0.9f);
   engine::Ref<Pickable> thrown(carton);
   LookAt(carton.GetTransform().Position());
   Tap(Centre());

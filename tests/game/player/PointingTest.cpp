@@ -47,6 +47,14 @@ using engine::Vec3;
 
 class PointingTest : public testing::GameTest {
  protected:
+  // On the open floor of the hall, looking level along +z.
+  void SetUp() override {
+    GameTest::SetUp();
+    SceneReferences::Get().player->GetTransform().SetPosition({-4, 0, 0});
+    look()._targetYaw = 0;
+    look()._targetPitch = 0;
+    Frames(2);
+  }
   // A panel 40 cm square at eye height, `ahead` metres in front of the player, `aside` to the right.
   Probe& Panel(const std::string& name, float ahead, float aside = 0, bool hold = false,
                engine::Vec2 size = {0.4f, 0.4f}) {

@@ -90,8 +90,7 @@ void GlRenderer::DrawFrame() {
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, Vec2i size) {
-  scene_.DrawView(View::Of(camera, size), Registered(), stats_);
-  DrawUi(&camera, size);
+  scene_.DrawView(View::Of(camera, size), Registered(), stats_, [&] { DrawUi(&camera, size); });
 }
 
 void GlRenderer::DrawScreenUi() {
