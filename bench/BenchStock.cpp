@@ -63,17 +63,31 @@ void BuildPerson(int index, Vec3 at, float yaw, Mesh& head, Mesh& hair, Mesh& to
 }  // namespace
 
 void BuildStock(const ShopCounts& counts) {
-  Material& goods = Material::Create("goods", ShaderKind::LitColor);
-  std::vector<Mesh*> products;
-  for (int i = 0; i < kProducts; ++i) products.push_back(&MakeMesh("product " + std::to_string(i), models::Product(i)));
-  Mesh& shelf = MakeMesh("shelf", models::Shelf());
-  int perShelf = counts.containers > 0 ? counts.items / counts.containers : 0;
+  StockLayout layout;
   // Lines of shelves back to back, with aisles between them running into the shop.
   for (int i = 0; i < counts.containers; ++i) {
     int line = i / 8, along = i / 2 % 4;
     float side = i % 2 ? 1.0f : -1.0f;
-    Vec3 at{-8.0f + 4.0f * static_cast<float>(line) + 0.26f * side, 0, 4.0f + 2.05f * static_cast<float>(along)};
-    MeshRenderer& unit = Put(shelf, goods, at, {0, -90 * side, 0});
+    layout.shelves.push_back(
+        {{-8.0f + 4.0f * static_cast<float>(line) + 0.26f * side, 0, 4.0f + 2.05f * static_cast<float>(along)},
+         -90 * side});
+  }
+  layout.boxes = {5.0f, 0, 1.0f};
+  for (int i = 0; i < counts.people; ++i)
+    layout.people.push_back({-10.0f + 4.0f * static_cast<float>(i % 6), 0, 3.5f + 3.1f * static_cast<float>(i % 4)});
+  BuildStock(counts, layout);
+}
+
+void BuildStock(const ShopCounts& counts, const StockLayout& layout) {
+  Material& goods = Material::Create("goods", ShaderKind::LitColor);
+  std::vector<Mesh*> products;
+  for (int i = 0; i < kProducts; ++i) products.push_back(&MakeMesh("product " + std::to_string(i), models::Product(i)));
+  Mesh& shelf = MakeMesh("shelf", models::Shelf());
+  int shelves = static_cast<int>(layout.shelves.size());
+  int perShelf = shelves > 0 ? counts.items / shelves : 0;
+  for (int i = 0; i < shelves; ++i) {
+    auto [at, yaw] = layout.shelves[static_cast<size_t>(i)];
+    MeshRenderer& unit = Put(shelf, goods, at, {0, yaw, 0});
     Node& back = Node::Create("shelf back", &unit.GetTransform());
     back.GetTransform().SetLocalPosition({0, 0.95f, 0.24f});
     back.AddComponent<Occluder>([](Occluder& o) { o.SetSize({1.9f, 1.7f}); });
@@ -83,8 +97,8 @@ void BuildStock(const ShopCounts& counts) {
   for (int i = 0; i < counts.boxes; ++i) {
     int pile = i / 4, level = i % 4;
     Put(box, goods,
-        {5.0f + 0.7f * static_cast<float>(pile % 8), 0.18f + 0.36f * static_cast<float>(level),
-         1.0f + 0.6f * static_cast<float>(pile / 8)},
+        layout.boxes + Vec3(0.7f * static_cast<float>(pile % 8), 0.18f + 0.36f * static_cast<float>(level),
+                            0.6f * static_cast<float>(pile / 8)),
         {0, static_cast<float>((i * 37) % 20) - 10.0f, 0});
   }
   Mesh& head = MakeMesh("head", models::Head());
@@ -92,9 +106,9 @@ void BuildStock(const ShopCounts& counts) {
   Mesh& torso = MakeMesh("torso", models::Torso());
   Mesh& arm = MakeMesh("arm", models::Limb(0.62f, 0.055f));
   Mesh& leg = MakeMesh("leg", models::Limb(0.86f, 0.07f));
-  for (int i = 0; i < counts.people; ++i)
-    BuildPerson(i, {-10.0f + 4.0f * static_cast<float>(i % 6), 0, 3.5f + 3.1f * static_cast<float>(i % 4)},
-                static_cast<float>(i * 47 % 360), head, hair, torso, arm, leg, goods);
+  for (size_t i = 0; i < layout.people.size(); ++i)
+    BuildPerson(static_cast<int>(i), layout.people[i], static_cast<float>(i * 47 % 360), head, hair, torso, arm, leg,
+                goods);
 }
 
 }  // namespace bench

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchShop.h"
+#include "GameShop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
@@ -22,6 +23,8 @@ struct Options {
   int quality = -1;  // every level
   float hour = 13;
   std::string screenshot;
+  bool gameShop = false;  // the game's own shop instead of the bench's
+  bool sectionsOpen = true;
   bench::ShopCounts counts;
   // Where the camera stands and looks: x, y, z, pitch, yaw (the door, looking in, by default).
   std::optional<std::array<float, 5>> eye;
@@ -36,6 +39,9 @@ Options Parse(int argc, char** argv) {
     if (key == "--hour") o.hour = std::strtof(value.c_str(), nullptr);
     if (key == "--screenshot") o.screenshot = value;
     if (key == "--items") o.counts.items = std::atoi(value.c_str());
+    if (key == "--containers") o.counts.containers = std::atoi(value.c_str());
+    if (key == "--scene") o.gameShop = value == "game" || value == "game-closed";
+    if (key == "--scene") o.sectionsOpen = value != "game-closed";
     std::array<float, 5> e{};
     if (key == "--eye" && std::sscanf(value.c_str(), "%f,%f,%f,%f,%f", &e[0], &e[1], &e[2], &e[3], &e[4]) == 5)
       o.eye = e;
@@ -46,6 +52,7 @@ Options Parse(int argc, char** argv) {
 
 void Measure(engine::World& world, engine::Window& window, engine::Renderer& renderer, const Options& o, int quality) {
   renderer.SetQuality(quality);
+  if (o.gameShop) bench::SetGameHour(o.hour, renderer.Quality().shadowMap);
   for (int i = 0; i < o.warmup; ++i) world.RunFrame(1.0f / 60.0f), window.Finish();
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < o.frames; ++i) {
@@ -67,12 +74,16 @@ int main(int argc, char** argv) {
   engine::World world;
   engine::Renderer& renderer = engine::render::Install(world);
   renderer.Resize(window->DrawableSize());
-  engine::Camera& camera = bench::BuildShop(o.counts);
+  engine::Camera& camera =
+      o.gameShop ? bench::BuildGameShop(world, o.counts, o.sectionsOpen) : bench::BuildShop(o.counts);
   if (o.eye) {
     camera.GetTransform().SetPosition({(*o.eye)[0], (*o.eye)[1], (*o.eye)[2]});
     camera.GetTransform().SetEulerAngles({(*o.eye)[3], (*o.eye)[4], 0});
   }
-  bench::SetHour(o.hour);
+  if (o.gameShop)
+    bench::SetGameHour(o.hour, renderer.Quality().shadowMap);
+  else
+    bench::SetHour(o.hour);
   std::printf("%s on %s, %dx%d\n", window->RendererName().c_str(), window->DriverName().c_str(), o.size.x, o.size.y);
   for (int q = 0; q <= 3; ++q)
     if (o.quality < 0 || o.quality == q) Measure(world, *window, renderer, o, q);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/ShopLayout.h"
 #include "engine/animation/Animated.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Tween.h"
@@ -15,11 +16,16 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Ui.h"
 #include "orvane/core/Startup.h"
+#include "orvane/scriptable/ScriptableTypes.h"
+#include "orvane/sound/SoundTypes.h"
+#include "orvane/tracking/ScriptableTracking.h"
 #include "services/ServiceSettings.h"
 #include "services/local/StandIns.h"
 #include "services/local/screens/StandInScreens.h"
@@ -32,7 +38,7 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::tween::Install(world);
   engine::animation::Install(world);
   engine::physics::Install(world);
-  engine::navigation::Install(world);
+  engine::navigation::Install(world, content::shop::NavigationSettings());
   engine::storage::Install(world);
   engine::net::Install(world);
   engine::AudioDevice::Options audio;
@@ -40,7 +46,12 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::audio::Install(world, audio);
   engine::render::Install(world);
   engine::ui::Install(world);
+  // World canvases (shelf tags, signs) are drawn with each camera's own view.
+  engine::CanvasSystem::Get().SetViewProjection([](const engine::Camera& camera) { return camera.ViewProjection(); });
   Orvane::Startup(world);
+  Orvane::Scriptable::RegisterTypes();
+  Orvane::Sound::RegisterTypes();
+  Orvane::Tracking::RegisterTypes();
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);

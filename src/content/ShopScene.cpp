@@ -1,68 +1,63 @@
 #include "content/ShopScene.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/Node.h"
+#include <string>
+
+#include "content/ShopBuild.h"
+#include "engine/core/Error.h"
 
 namespace content {
-namespace {
 using namespace engine;
+using namespace shop;
 
-constexpr float kHalfWidth = 6, kDepth = 12, kHeight = 3.2f;
+namespace {
 
-MeshRenderer& Put(Mesh& mesh, Material& material, const std::string& name) {
-  Node& node = Node::Create(name);
-  return node.AddComponent<MeshRenderer>([&](MeshRenderer& r) {
-    r.SetMesh(&mesh);
-    r.SetMaterial(&material);
-  });
+void MakeSpots(ShopHandles& handles) {
+  Node& root = Node::Create("Spots");
+  for (const shop::Spot& spot : AllSpots()) {
+    Node& node = Node::Create(std::string(spot.name), &root.GetTransform());
+    node.GetTransform().SetPosition(spot.position);
+    node.GetTransform().SetEulerAngles(spot.rotation);
+    handles.spots.emplace(std::string(spot.name), &node.GetTransform());
+  }
 }
 
-void AddWallCollider(Vec3 center, Vec3 size) {
-  Node& wall = Node::Create("wall collider");
-  wall.GetTransform().SetPosition(center);
-  wall.AddComponent<BoxCollider>([&](BoxCollider& c) { c.SetSize(size); });
-}
-
-void BuildRoom() {
-  Material& painted = Material::Create("shop painted", ShaderKind::LitColor);
-  MeshBuilder room;
-  room.Box({2 * kHalfWidth, 0.2f, kDepth}, 0, Color::Hex(0xD2A877), {{0, -0.1f, kDepth / 2}});
-  room.Box({0.2f, kHeight, kDepth}, 0, Color::Hex(0xF4EEE4), {{-kHalfWidth - 0.1f, kHeight / 2, kDepth / 2}});
-  room.Box({0.2f, kHeight, kDepth}, 0, Color::Hex(0xF4EEE4), {{kHalfWidth + 0.1f, kHeight / 2, kDepth / 2}});
-  room.Box({2 * kHalfWidth, kHeight, 0.2f}, 0, Color::Hex(0x1F6F6B), {{0, kHeight / 2, kDepth + 0.1f}});
-  room.Box({2 * kHalfWidth, kHeight, 0.2f}, 0, Color::Hex(0xF4EEE4), {{0, kHeight / 2, -0.1f}});
-  Put(room.Build("shop room"), painted, "shop room");
-  AddWallCollider({0, -0.1f, kDepth / 2}, {2 * kHalfWidth, 0.2f, kDepth});
-  AddWallCollider({-kHalfWidth - 0.1f, kHeight / 2, kDepth / 2}, {0.2f, kHeight, kDepth});
-  AddWallCollider({kHalfWidth + 0.1f, kHeight / 2, kDepth / 2}, {0.2f, kHeight, kDepth});
-  AddWallCollider({0, kHeight / 2, kDepth + 0.1f}, {2 * kHalfWidth, kHeight, 0.2f});
-  AddWallCollider({0, kHeight / 2, -0.1f}, {2 * kHalfWidth, kHeight, 0.2f});
-}
-
-void BuildLight() {
-  Material& sky = Material::Create("sky", ShaderKind::Sky);
-  render::Lighting().sky = &sky;
-  Node& pivot = Node::Create("sun pivot");
-  pivot.GetTransform().SetEulerAngles({0, -60, -120});
-  Node& sun = Node::Create("sun", &pivot.GetTransform());
-  sun.GetTransform().SetLocalEulerAngles({0, 90, 0});
-  sun.AddComponent<Light>();
+void MakeSections(ShopBuild& build, ShopHandles& handles) {
+  Node& root = Node::Create("Sections");
+  for (size_t i = 0; i < kSections.size(); ++i) {
+    build.sections[i] = &Node::Create("Section " + std::string(kSections[i].asset), &root.GetTransform());
+    handles.sections[i].plan = &kSections[i];
+    handles.sections[i].root = build.sections[i];
+  }
 }
 
 }  // namespace
 
-void BuildShop() {
-  BuildRoom();
-  BuildLight();
-  Node& eye = Node::Create("view");
-  eye.SetTag("MainCamera");
-  eye.GetTransform().SetPosition({0, 1.6f, 1});
-  eye.GetTransform().SetEulerAngles({10, 0, 0});
-  eye.AddComponent<Camera>();
+Transform& ShopHandles::Spot(const shop::Spot& spot) const {
+  auto it = spots.find(spot.name);
+  if (it == spots.end()) throw KeyNotFoundError("the shop has no spot " + std::string(spot.name));
+  return *it->second;
+}
+
+ShopHandles BuildShop() {
+  ShopHandles handles;
+  ShopBuild build;
+  build.materials = MakeMaterials();
+  build.statics = &Node::Create("Shop").GetTransform();
+  build.props = &Node::Create("Shop fittings").GetTransform();
+  MakeSections(build, handles);
+  BuildHoardings(build);
+  BuildRooms(build);
+  BuildShopFront(build);
+  Node& streetLights = Node::Create("Street lights");
+  BuildStreet(build, streetLights);
+  BuildGarden(build);
+  build.world.Build(build.statics);
+  handles.lighting = BuildLighting(build, streetLights);
+  for (size_t i = 0; i < kSections.size(); ++i) handles.sections[i].hoarding = build.hoardings[i];
+  handles.floorAndWalls = build.materials.floorAndWalls;
+  handles.walls = build.materials.walls;
+  MakeSpots(handles);
+  return handles;
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -130,6 +131,13 @@ inline uint32_t EngineTypeHooks(const void*) { return 0; }
 // components, built in code, do not, so their references need no complete types).
 constexpr bool EngineTypeJson(const void*) { return false; }
 
+// A field's name before it was renamed. A type lists its renamed fields in a
+// hidden friend `std::span<const FormerName> EngineFormerNames(std::type_identity<Class>)`.
+struct FormerName {
+  std::string_view field;
+  std::string_view former;
+};
+
 // ---- Field walks ------------------------------------------------------------
 
 namespace field {
@@ -203,6 +211,16 @@ void Read(std::vector<T>& v, const Json& j, JsonContext& c) {
   }
 }
 
+// The member under the field's name or, in older documents, under its former name.
+template <class T>
+const Json* FindMember(const Json& j, std::string_view name) {
+  if (const Json* member = j.Find(name)) return member;
+  if constexpr (requires { EngineFormerNames(std::type_identity<T>{}); })
+    for (const FormerName& renamed : EngineFormerNames(std::type_identity<T>{}))
+      if (renamed.field == name) return j.Find(renamed.former);
+  return nullptr;
+}
+
 // Reads the declared members of `object` from a JSON object: unknown members
 // are skipped; absent ones keep their values, or are errors when strict.
 template <class T>
@@ -210,7 +228,7 @@ void ReadMembers(T& object, const Json& j, JsonContext& c) {
   if (!j.IsObject()) return c.Fail("expected an object");
   ForEachMember<T>([&](const char* name, auto pointer) {
     c.path.emplace_back(name);
-    if (const Json* member = j.Find(name))
+    if (const Json* member = FindMember<T>(j, name))
       Read(object.*pointer, *member, c);
     else if (c.strict)
       c.Fail("missing");

@@ -30,6 +30,8 @@ using DialogAnswer = std::function<void(std::string_view button)>;
 
 enum class ToastLength { Short = 0, Long = 1 };
 
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -54,6 +56,12 @@ class Device {
   virtual void DismissDialog() {}
   // A short notice that goes away by itself; a device without toasts logs it.
   virtual void ShowToast(std::string_view message, ToastLength length);
+  // How the device reaches a network; a device that cannot tell assumes its local one.
+  virtual NetworkReachability InternetReachability() { return NetworkReachability::ViaLocalAreaNetwork; }
+  // The processor as the device names it; empty when it does not say.
+  virtual std::string ProcessorType() { return {}; }
+  // Dots per inch of the screen; 0 when unknown.
+  virtual float ScreenDpi() { return 0; }
 };
 
 namespace device {
