@@ -4,6 +4,7 @@
 
 #include "BenchScene.h"
 #include "app/Assembly.h"
+#include "app/DesktopHost.h"
 #include "content/ShopScene.h"
 #include "engine/render/Camera.h"
 
@@ -42,11 +43,12 @@ StockLayout GameShopLayout(const ShopCounts& counts) {
 
 }  // namespace
 
-Camera& BuildGameShop(World& world, const ShopCounts& counts, bool sectionsOpen) {
+Camera& BuildGameShop(World& world, const ShopCounts& counts, int openSections, const char* argv0) {
+  world.App().assetsPath = app::FindAssetsFolder(argv0);
   app::Assemble(world, {.silent = true});
-  world.AddScene("bench game shop", [&counts, sectionsOpen](Scene&) {
+  world.AddScene("bench game shop", [&counts, openSections](Scene&) {
     shop = content::BuildShop();
-    for (const content::ShopSection& section : shop.sections) section.hoarding->SetActive(!sectionsOpen);
+    for (int i = 0; i < openSections; ++i) shop.sections[static_cast<size_t>(i)].hoarding->SetActive(false);
     BuildStock(counts, GameShopLayout(counts));
   });
   world.LoadSceneNow("bench game shop");

@@ -1,6 +1,7 @@
 // hemline-bench: times the renderer on the bench shop and prints frames per
 // second and draw calls for each quality level, so that speed is watched from the start.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -24,7 +25,7 @@ struct Options {
   float hour = 13;
   std::string screenshot;
   bool gameShop = false;  // the game's own shop instead of the bench's
-  bool sectionsOpen = true;
+  int openSections = 8;
   bench::ShopCounts counts;
   // Where the camera stands and looks: x, y, z, pitch, yaw (the door, looking in, by default).
   std::optional<std::array<float, 5>> eye;
@@ -40,8 +41,10 @@ Options Parse(int argc, char** argv) {
     if (key == "--screenshot") o.screenshot = value;
     if (key == "--items") o.counts.items = std::atoi(value.c_str());
     if (key == "--containers") o.counts.containers = std::atoi(value.c_str());
-    if (key == "--scene") o.gameShop = value == "game" || value == "game-closed";
-    if (key == "--scene") o.sectionsOpen = value != "game-closed";
+    if (key == "--people") o.counts.people = std::atoi(value.c_str());
+    if (key == "--boxes") o.counts.boxes = std::atoi(value.c_str());
+    if (key == "--scene") o.gameShop = value == "game";
+    if (key == "--open") o.openSections = std::clamp(std::atoi(value.c_str()), 0, 8);
     std::array<float, 5> e{};
     if (key == "--eye" && std::sscanf(value.c_str(), "%f,%f,%f,%f,%f", &e[0], &e[1], &e[2], &e[3], &e[4]) == 5)
       o.eye = e;
@@ -75,7 +78,7 @@ int main(int argc, char** argv) {
   engine::Renderer& renderer = engine::render::Install(world);
   renderer.Resize(window->DrawableSize());
   engine::Camera& camera =
-      o.gameShop ? bench::BuildGameShop(world, o.counts, o.sectionsOpen) : bench::BuildShop(o.counts);
+      o.gameShop ? bench::BuildGameShop(world, o.counts, o.openSections, argv[0]) : bench::BuildShop(o.counts);
   if (o.eye) {
     camera.GetTransform().SetPosition({(*o.eye)[0], (*o.eye)[1], (*o.eye)[2]});
     camera.GetTransform().SetEulerAngles({(*o.eye)[3], (*o.eye)[4], 0});

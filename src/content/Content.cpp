@@ -3,6 +3,7 @@
 #include "content/Catalogue.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
+#include "content/ShopTemplates.h"
 #include "engine/scene/World.h"
 
 namespace content {
@@ -10,6 +11,8 @@ namespace content {
 void Install(engine::World& world) {
   NameLayers();
   LoadCatalogue(world);
+  // The shop's own fittings replace the catalogue's stand-in models of the same names.
+  shop::RegisterFixtureTemplates();
   world.AddScene(kGameScene, [](engine::Scene&) { BuildGameScene(); });
 }
 

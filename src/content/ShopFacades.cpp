@@ -1,6 +1,7 @@
 // The buildings round the street, each a painted block with a cornice, rows of
 // windows (most of them lit at night) and, on the ground floor, a shop of its own.
 
+#include <array>
 #include <cmath>
 
 #include "content/ShopPalette.h"
@@ -13,7 +14,9 @@ namespace {
 
 constexpr float kGroundFloor = 3.8f, kStorey = 3.0f;
 constexpr float kWindowWidth = 1.1f, kWindowHeight = 1.6f, kWindowSpacing = 2.6f, kSillHeight = 0.85f;
-constexpr float kLitShare = 0.7f;  // of the windows that light up at night
+constexpr float kLitShare = 0.7f;                // of the windows that light up at night
+constexpr float kBay = 3.2f;                     // the width of a shop window's bay
+const Color kReflection = Color::Hex(0x8FA4B4);  // the sky in the top of a shop window
 const Color kStone = Color::Hex(0xE8E1D3);
 const Color kDarkPane = Color::Hex(0x4A5868);
 
@@ -55,25 +58,48 @@ void Windows(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fram
              row + kSillHeight, f.trim, f.flowerBoxes && c % 2 == 0);
 }
 
-// Pilasters, a stall riser, a wide window that glows at night, a door and a fascia in the shop's colour.
+// What a neighbour shows in a window: a plinth with a few goods on it in its colours.
+void Display(MeshBuilder& paint, const Frame& s, float centre, float span, const Color& accent) {
+  static constexpr std::array<Color, 5> kGoods = {Color::Hex(0xF2C14E), Color::Hex(0x3D5A98), Color::Hex(0xEE7B5B),
+                                                  Color::Hex(0xF4EEE4), Color::Hex(0x8E4A6B)};
+  paint.Box(s.Size(span * 0.7f, 0.12f, 0.06f), 0.01f, p::kCream, {s.At(centre, 0.61f, 0.06f)});
+  int seed = static_cast<int>(std::abs(centre) * 7.0f);
+  for (int i = 0; i < 3; ++i) {
+    float u = centre + span * (static_cast<float>(i) - 1) * 0.22f,
+          height = 0.3f + 0.25f * static_cast<float>((seed + i) % 3);
+    const Color& c = i == 1 ? accent : kGoods[static_cast<size_t>(seed + i) % kGoods.size()];
+    paint.Box(s.Size(0.34f, height, 0.05f), 0.01f, c, {s.At(u, 0.67f + height / 2, 0.065f)});
+  }
+}
+
+// A shop on the ground floor in bays of about three metres between pilasters: a door in the
+// first, and in every bay a window that glows at night over a stall riser, under one fascia.
 void ShopFront(ShopBuild& b, std::string_view chunk, const Frontage& f, const Frame& s) {
   MeshBuilder& paint = b.world.Into(chunk, *b.materials.painted);
-  MeshBuilder& lit = b.world.Into(chunk, *b.materials.litWindows);
-  float width = f.to - f.from, mid = (f.from + f.to) / 2, door = f.from + 1.3f;
-  for (float u : {f.from + 0.2f, f.to - 0.2f})
-    paint.Box(s.Size(0.4f, kGroundFloor, 0.16f), 0.01f, f.trim, {s.At(u, kGroundFloor / 2, 0.08f)});
-  paint.Box(s.Size(width - 0.4f, 0.7f, 0.18f), 0.01f, f.accent, {s.At(mid, 3.35f, 0.09f)});
-  paint.Box(s.Size(width - 0.8f, 0.05f, 0.22f), 0, kStone, {s.At(mid, 3.0f, 0.11f)});
-  float glassFrom = door + 0.7f, glassTo = f.to - 0.5f;
-  lit.Box(s.Size(glassTo - glassFrom, 2.3f, 0.04f), 0, p::kShopWindow, {s.At((glassFrom + glassTo) / 2, 1.65f, 0.02f)});
-  paint.Box(s.Size(glassTo - glassFrom, 0.5f, 0.1f), 0.01f, f.trim, {s.At((glassFrom + glassTo) / 2, 0.25f, 0.05f)});
-  for (float u = glassFrom; u <= glassTo + 0.01f; u += (glassTo - glassFrom) / 2)
-    paint.Box(s.Size(0.06f, 2.3f, 0.06f), 0, p::kCharcoal, {s.At(u, 1.65f, 0.05f)});
-  paint.Box(s.Size(1.1f, 2.4f, 0.04f), 0, f.trim, {s.At(door, 1.2f, 0.02f)});
-  lit.Box(s.Size(0.5f, 1.4f, 0.02f), 0, p::kShopWindow, {s.At(door, 1.45f, 0.045f)});
-  if (!f.awning) return;
-  paint.Box(s.Size(glassTo - glassFrom + 0.3f, 0.04f, 1.2f), 0, f.accent,
-            {s.At((glassFrom + glassTo) / 2, 2.72f, 0.6f), Tilt(s, 18)});
+  MeshBuilder& glass = b.world.Into(chunk, *b.materials.shopWindows);
+  float width = f.to - f.from, mid = (f.from + f.to) / 2;
+  int bays = std::max(1, static_cast<int>(std::lround(width / kBay)));
+  float bay = width / static_cast<float>(bays);
+  paint.Box(s.Size(width - 0.2f, 0.7f, 0.18f), 0.01f, f.accent, {s.At(mid, 3.35f, 0.09f)});
+  paint.Box(s.Size(width - 0.4f, 0.05f, 0.22f), 0, kStone, {s.At(mid, 3.0f, 0.11f)});
+  for (int i = 0; i <= bays; ++i)
+    paint.Box(s.Size(0.36f, 3.0f, 0.16f), 0.01f, f.trim, {s.At(f.from + bay * static_cast<float>(i), 1.5f, 0.08f)});
+  for (int i = 0; i < bays; ++i) {
+    float from = f.from + bay * static_cast<float>(i) + 0.18f, to = from + bay - 0.36f;
+    if (i == 0 && bays > 1) {
+      float door = from + 0.6f;
+      paint.Box(s.Size(1.0f, 2.4f, 0.04f), 0, f.trim, {s.At(door, 1.2f, 0.02f)});
+      glass.Box(s.Size(0.56f, 1.5f, 0.02f), 0, p::kShopWindow, {s.At(door, 1.35f, 0.045f)});
+      from = door + 0.55f;
+    }
+    float centre = (from + to) / 2, span = to - from;
+    paint.Box(s.Size(span, 0.55f, 0.1f), 0.01f, f.trim, {s.At(centre, 0.275f, 0.05f)});
+    glass.Box(s.Size(span, 1.65f, 0.04f), 0, p::kShopWindow, {s.At(centre, 1.375f, 0.02f)});
+    glass.Box(s.Size(span, 0.55f, 0.04f), 0, kReflection, {s.At(centre, 2.475f, 0.02f)});
+    paint.Box(s.Size(span, 0.05f, 0.06f), 0, p::kCharcoal, {s.At(centre, 2.2f, 0.05f)});
+    Display(paint, s, centre, span, f.accent);
+    if (f.awning) paint.Box(s.Size(span + 0.2f, 0.04f, 1.1f), 0, f.accent, {s.At(centre, 2.78f, 0.55f), Tilt(s, 18)});
+  }
 }
 
 }  // namespace

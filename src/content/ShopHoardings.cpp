@@ -25,7 +25,7 @@ void CloseArch(ShopBuild& b, const Wall& w, const Opening& o) {
   float width = o.to - o.from, mid = (o.from + o.to) / 2;
   Vec3 base = OnWall(w, mid, 0, 0);
   Place(HoardingMesh(width, o.top), *b.materials.painted, base, WallYaw(w), &hoarding, "board");
-  Solid("board", base + Vec3(0, o.top / 2, 0), WallBox(w, width, o.top, kBoardDepth), kWallLayer, &hoarding);
+  Barrier("board", base + Vec3(0, o.top / 2, 0), WallBox(w, width, o.top, kBoardDepth), &hoarding);
   Occlude(base, {width, o.top}, WallYaw(w), &hoarding);
 }
 

@@ -16,14 +16,15 @@ struct LightPreset {
   engine::Color sky, equator, ground, light;
   float intensity = 1;
 };
-inline constexpr LightPreset kNight{engine::Color::Hex(0x2C3A5E), engine::Color::Hex(0x3A3D5C),
-                                    engine::Color::Hex(0x2A2730), engine::Color::Hex(0x9FB4E0), 0.3f};
-inline constexpr LightPreset kSunrise{engine::Color::Hex(0xAFC0DC), engine::Color::Hex(0xD8B69C),
-                                      engine::Color::Hex(0x9C8C7C), engine::Color::Hex(0xFFD3A6), 1.0f};
-inline constexpr LightPreset kDay{engine::Color::Hex(0xBCD0EA), engine::Color::Hex(0xCEC6B6),
-                                  engine::Color::Hex(0xA89A86), engine::Color::Hex(0xFFF3E0), 1.15f};
-inline constexpr LightPreset kSunset{engine::Color::Hex(0x9286B0), engine::Color::Hex(0xE0967A),
-                                     engine::Color::Hex(0x6E5650), engine::Color::Hex(0xFF9A62), 0.85f};
+// Values as sRGB hexadecimals: sky, equator, ground, light.
+constexpr LightPreset Preset(uint32_t sky, uint32_t equator, uint32_t ground, uint32_t light, float intensity) {
+  using engine::Color;
+  return {Color::Hex(sky), Color::Hex(equator), Color::Hex(ground), Color::Hex(light), intensity};
+}
+inline constexpr LightPreset kNight = Preset(0x2C3A5E, 0x3A3D5C, 0x2A2730, 0x9FB4E0, 0.3f);
+inline constexpr LightPreset kSunrise = Preset(0xC4D2E8, 0xF2DEC8, 0xC4B09A, 0xFFD8B0, 1.0f);
+inline constexpr LightPreset kDay = Preset(0xBCD0EA, 0xCEC8BA, 0xB4A692, 0xFFF3E0, 1.15f);
+inline constexpr LightPreset kSunset = Preset(0x9286B0, 0xE0967A, 0x6E5650, 0xFF9A62, 0.85f);
 
 // What the day cycle sets to light the scene at one moment.
 struct LightState {

@@ -16,6 +16,9 @@ constexpr float kPavingRepeat = 2.4f;
 constexpr float kAsphaltRepeat = 3.0f;
 constexpr float kLawnRepeat = 4.0f;
 constexpr int kTextureSize = 128;
+// Ceilings face the floor, so the ambient lights them with its dim ground colour; the light that
+// the lamps and the floor throw back up is given as a brighter tint.
+constexpr Color kCeilingBounce{1.22f, 1.2f, 1.16f};
 
 // A repeatable hash of a lattice point, 0 to 1.
 float Hash(int x, int y) {
@@ -132,8 +135,6 @@ ShopMaterials MakeMaterials() {
   Texture& oak = PaintTexture(kFirstFloorTexture, kTextureSize, kTextureSize, OakPlank);
   Texture& plaster =
       PaintTexture(kFirstWallTexture, 64, 64, [](int x, int y) { return Plaster(x, y, palette::kWall, 0.04f); });
-  Texture& ceiling = PaintTexture("shop/ceiling plaster", 64, 64,
-                                  [](int x, int y) { return Plaster(x, y, palette::kCeiling, 0.02f); });
   Texture& paving = PaintTexture("shop/paving", kTextureSize, kTextureSize, PavingSlab);
   Texture& stone = PaintTexture("shop/stone", 64, 64, Stone);
   Texture& asphalt = PaintTexture("shop/asphalt", kTextureSize, kTextureSize, Asphalt);
@@ -141,7 +142,8 @@ ShopMaterials MakeMaterials() {
   ShopMaterials m{};
   m.floorAndWalls = &Surface("shop/floor and walls", &oak, plaster, kInteriorRepeat);
   m.walls = &Surface("shop/walls", nullptr, plaster, kInteriorRepeat);
-  m.ceiling = &Surface("shop/ceiling", nullptr, ceiling, kInteriorRepeat);
+  m.ceiling = &FindOrCreate("shop/ceiling", ShaderKind::LitColor);
+  m.ceiling->SetColor("_Color", kCeilingBounce);
   m.paving = &Surface("shop/paving", &paving, stone, kPavingRepeat);
   m.asphalt = &Surface("shop/asphalt", &asphalt, stone, kAsphaltRepeat);
   m.lawn = &Surface("shop/lawn", &grass, stone, kLawnRepeat);
@@ -151,6 +153,7 @@ ShopMaterials MakeMaterials() {
   m.glass->SetDoubleSided(true);
   m.shopLamps = &Emissive("shop/lamps", Color::White(), palette::kLampGlow, false, true);
   m.litWindows = &Emissive("shop/lit windows", Color::White(), palette::kWindowGlow, true, false);
+  m.shopWindows = &Emissive("shop/shop windows", Color::White(), palette::kShopWindowGlow, true, false);
   m.streetLamps = &Emissive("shop/street lamps", Color::White(), palette::kStreetLampGlow, true, false);
   m.signLights = &Emissive("shop/sign lights", Color::White(), palette::kSignGlow, false, false);
   m.sky = &FindOrCreate("shop/sky", ShaderKind::Sky);

@@ -18,7 +18,8 @@ struct ShopMaterials {
   engine::Material* painted;  // vertex colours: trim, fittings, hoardings, facades
   engine::Material* glass;
   engine::Material* shopLamps;    // emissive, with the shop's lamps (_Bright)
-  engine::Material* litWindows;   // emissive at night (_WinLight): windows and shop fronts round the street
+  engine::Material* litWindows;   // emissive at night (_WinLight): windows round the street
+  engine::Material* shopWindows;  // emissive at night, less bright: the neighbours' shop windows
   engine::Material* streetLamps;  // emissive at night: the lamps' glass
   engine::Material* signLights;   // emissive day and night: the station's sign and lights
   engine::Material* paving;       // pavements, kerbs, steps

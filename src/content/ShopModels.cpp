@@ -1,6 +1,7 @@
 #include "content/ShopModels.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "content/ShopPalette.h"
@@ -111,8 +112,8 @@ MeshBuilder StreetTree() {
 
 MeshBuilder TreePit() {
   MeshBuilder b;
-  b.Box({1.2f, 0.03f, 1.2f}, 0.005f, p::kCharcoal, {{0, 0.015f, 0}});
-  b.Box({0.5f, 0.035f, 0.5f}, 0, Color::Hex(0x5B4A3A), {{0, 0.017f, 0}});
+  b.Box({0.9f, 0.02f, 0.9f}, 0.004f, Color::Hex(0x55595E), {{0, 0.01f, 0}});
+  b.Box({0.36f, 0.025f, 0.36f}, 0, Color::Hex(0x5B4A3A), {{0, 0.012f, 0}});
   return b;
 }
 
@@ -160,6 +161,53 @@ MeshBuilder PaperedWindow(float width, float height) {
   b.Box({width, 0.05f, 0.013f}, 0, p::kTeal, {{0, height * 0.45f + 0.22f, 0}});
   b.Box({width, 0.05f, 0.013f}, 0, p::kTeal, {{0, height * 0.45f - 0.22f, 0}});
   return b;
+}
+
+namespace {
+constexpr float kDoorHalf = 0.95f, kDoorTop = 2.75f, kLeafOut = 0.13f, kLeafAside = kDoorHalf + 0.5f;
+}  // namespace
+
+MeshBuilder FrontDoor() {
+  MeshBuilder b;
+  for (float side : {-1.0f, 1.0f}) {
+    float x = side * kLeafAside;
+    for (float edge : {x - 0.47f, x + 0.47f}) b.Box({0.05f, 2.62f, 0.05f}, 0, p::kCharcoal, {{edge, 1.33f, kLeafOut}});
+    for (float y : {0.05f, 2.62f}) b.Box({0.98f, 0.06f, 0.05f}, 0, p::kCharcoal, {{x, y, kLeafOut}});
+    b.Box({0.08f, kDoorTop, 0.12f}, 0, p::kCharcoal, {{side * kDoorHalf, kDoorTop / 2, 0}});
+  }
+  b.Box({4.1f, 0.16f, 0.14f}, 0.01f, p::kCharcoal, {{0, 2.74f, 0.17f}});
+  b.Box({2 * kDoorHalf, 0.01f, 0.3f}, 0, p::kCharcoal, {{0, 0.005f, 0}});
+  return b;
+}
+
+MeshBuilder FrontDoorGlass() {
+  MeshBuilder b;
+  for (float side : {-1.0f, 1.0f})
+    b.Plane({0.9f, 2.55f}, Color::White(), {{side * kLeafAside, 1.33f, kLeafOut}, {90, 0, 0}});
+  return b;
+}
+
+MeshBuilder Awning(float length) {
+  MeshBuilder m;
+  constexpr float kOut = 1.35f, kTopY = 2.98f, kDrop = 0.42f, kStripe = 0.48f, kBack = 0.2f;
+  int stripes = static_cast<int>(length / kStripe);
+  float slope = glm::degrees(std::atan2(kDrop, kOut)), run = std::hypot(kOut, kDrop),
+        span = kStripe * static_cast<float>(stripes);
+  for (int i = 0; i < stripes; ++i) {
+    float x = -span / 2 + kStripe * (static_cast<float>(i) + 0.5f);
+    m.Box({kStripe + 0.002f, 0.025f, run}, 0, i % 2 ? p::kCream : p::kTeal,
+          {{x, kTopY - kDrop / 2, kBack + kOut / 2}, {slope, 0, 0}});
+  }
+  std::vector<Vec2> valance = {{-span / 2, 0}, {span / 2, 0}, {span / 2, -0.12f}};
+  for (float x = span / 2; x > -span / 2 + 0.01f; x -= kStripe / 2) {
+    valance.push_back({x - kStripe / 4, -0.2f});
+    valance.push_back({x - kStripe / 2, -0.12f});
+  }
+  m.Extrude(valance, 0.02f, 0, p::kCoral, {{0, kTopY - kDrop, kBack + kOut}});
+  for (float x : {-span / 2, span / 2})
+    m.Tube(std::vector<Vec3>{{x, kTopY - 0.6f, kBack - 0.02f}, {x, kTopY - kDrop - 0.01f, kBack + kOut}}, 0.02f, 5,
+           p::kCharcoal);
+  return m;
 }
 
 MeshBuilder Car() {

@@ -32,6 +32,13 @@ engine::MeshBuilder Bench();
 engine::MeshBuilder Hoarding(float width, float height);
 // The whitewashed paper over a closed section's shop window, `width` by `height`.
 engine::MeshBuilder PaperedWindow(float width, float height);
+// The shop's sliding door, 1.9 m wide, its two leaves slid aside in front of the panes by it:
+// the frame and the motor box (painted), and the leaves' glass.
+engine::MeshBuilder FrontDoor();
+engine::MeshBuilder FrontDoorGlass();
+// A striped awning `length` long, fixed at 3 m up on its back edge and sloping out towards +z.
+engine::MeshBuilder Awning(float length);
+inline constexpr float kShopAwningLength = 9.8f;  // over the hall's panes, pier to pier
 // A small car facing +z, white where its paint is, for a tint.
 engine::MeshBuilder Car();
 

@@ -23,8 +23,8 @@ inline constexpr Color kCream = Color::Hex(0xFAF6EE);
 inline constexpr Color kMirror = Color::Hex(0xC9D6DC);
 inline constexpr Color kGlass = Color::Hex(0xCFE6F0, 0.2f);
 
-inline constexpr Color kPaving = Color::Hex(0xD3CEC4);
-inline constexpr Color kPavingJoint = Color::Hex(0x9F9A90);
+inline constexpr Color kPaving = Color::Hex(0xC2BDB3);
+inline constexpr Color kPavingJoint = Color::Hex(0x97928A);
 inline constexpr Color kKerb = Color::Hex(0xB8B4AC);
 inline constexpr Color kAsphalt = Color::Hex(0x5A5D63);
 inline constexpr Color kRoadPaint = Color::Hex(0xEDEAE2);
@@ -34,12 +34,14 @@ inline constexpr Color kLeavesLight = Color::Hex(0x7DB35F);
 inline constexpr Color kBark = Color::Hex(0x6B4A32);
 inline constexpr Color kBrick = Color::Hex(0xB86B52);
 inline constexpr Color kTile = Color::Hex(0xE9ECEA);
-inline constexpr Color kShopWindow = Color::Hex(0x3A4756);  // a neighbour's shop window by day
+inline constexpr Color kRearRender = Color::Hex(0xE6DCCB);  // the render on the backs of buildings
+inline constexpr Color kShopWindow = Color::Hex(0x4A5A6A);  // a neighbour's shop window by day
 inline constexpr Color kWindowPane = Color::Hex(0x5A6E84);  // an upper window by day
 
 // The emission of lamps and lit windows.
 inline constexpr Color kLampGlow = Color::Hex(0xFFF1DA);
 inline constexpr Color kWindowGlow = Color::Hex(0xFFC98A);
+inline constexpr Color kShopWindowGlow = Color::Hex(0xC99463);
 inline constexpr Color kStreetLampGlow = Color::Hex(0xFFE2B0);
 inline constexpr Color kSignGlow = Color::Hex(0x8A8F96);
 

@@ -19,10 +19,11 @@ constexpr float kCasing = 0.1f, kCasingDepth = 0.035f;
 constexpr float kFloorSlab = 0.4f, kCeilingSlab = 0.2f;
 constexpr float kPlacingHeight = 1.2f, kPlacingInset = 0.1f;
 constexpr float kLampSpacing = 2.5f, kLampBottom = 2.55f;
-constexpr float kStepRise = 0.2f, kStepRun = 0.3f;
+constexpr float kCeilingTile = 0.5f;
+// Treads of three navigation cells, so no cell of one sees both the tread below and the one above.
+constexpr float kStepRise = 0.2f, kStepRun = 0.45f;
 constexpr float kMullionEvery = 1.4f, kMullion = 0.06f;
 constexpr float kFacadeSkin = 0.04f;
-const Color kRearRender = Color::Hex(0xE6DCCB);
 
 bool Arches(const Opening& o) { return !o.window; }
 bool Every(const Opening&) { return true; }
@@ -38,13 +39,23 @@ void WallPiece(ShopBuild& b, const Wall& w, Span along, float y0, float y1, bool
   if (w.outside == 0) return;
   float skin = static_cast<float>(w.outside) * (kWallThickness + kFacadeSkin) / 2;
   Block(b.world.Into(Home(w).name, *b.materials.painted), OnWall(w, mid, (y0 + y1) / 2, skin),
-        WallBox(w, length, y1 - y0, kFacadeSkin), kRearRender);
+        WallBox(w, length, y1 - y0, kFacadeSkin), palette::kRearRender);
+}
+
+// Whether another wall on the same line carries on from `end`: then this one stops there, or the
+// faces of the two would overlap in one plane and flicker.
+bool Continued(const Wall& w, float end) {
+  for (const Wall& other : Walls())
+    if (&other != &w && other.alongX == w.alongX && other.at == w.at && (other.from == end || other.to == end))
+      return true;
+  return false;
 }
 
 void BuildWallBody(ShopBuild& b, const Wall& w) {
-  constexpr float kHalf = kWallThickness / 2;
-  for (Span s : SolidSpans(w.from - kHalf, w.to + kHalf, w.openings, Every))
-    WallPiece(b, w, s, 0, w.top, s.second - s.first > 0.5f);
+  // Into the wall it meets, stopping just short of that wall's far face.
+  constexpr float kHalf = kWallThickness / 2 - 0.003f;
+  float from = w.from - (Continued(w, w.from) ? 0 : kHalf), to = w.to + (Continued(w, w.to) ? 0 : kHalf);
+  for (Span s : SolidSpans(from, to, w.openings, Every)) WallPiece(b, w, s, 0, w.top, s.second - s.first > 0.5f);
   for (const Opening& o : w.openings) {
     if (o.top < w.top) WallPiece(b, w, {o.from, o.to}, o.top, w.top, false);
     if (o.window) WallPiece(b, w, {o.from, o.to}, 0, o.bottom, false);
@@ -72,7 +83,7 @@ void BuildWindow(ShopBuild& b, const Wall& w, const Opening& o) {
     Block(frame, OnWall(w, mid, y, 0), WallBox(w, length, kMullion, 0.09f), palette::kCharcoal);
   float inside = -static_cast<float>(w.outside) * (kWallThickness / 2 + 0.05f);
   Block(frame, OnWall(w, mid, o.bottom - 0.02f, inside), WallBox(w, length + 0.1f, 0.04f, 0.12f), palette::kOak);
-  Solid("window", OnWall(w, mid, (o.bottom + o.top) / 2, 0), WallBox(w, length, height, 0.05f), kWallLayer, b.statics);
+  Barrier("window", OnWall(w, mid, (o.bottom + o.top) / 2, 0), WallBox(w, length, height, 0.05f), b.statics);
 }
 
 // Oak casing round an arch, on the side of `room`.
@@ -154,8 +165,17 @@ void BuildHallFloorColliders(ShopBuild& b) {
 // Pendant lamps on a grid of about 2.5 m, kept clear of the fitting room.
 void BuildCeiling(ShopBuild& b, const Room& room, const Area& fittingRoom) {
   const Area& f = room.floor;
-  b.world.Into(room.name, *b.materials.ceiling)
-      .Plane({f.SizeX(), f.SizeZ()}, Color::White(), {{f.Centre().x, room.ceiling, f.Centre().z}, {180, 0, 0}});
+  // Tiles of half a metre: the ceiling is lit at its vertices, where the lamp mask is read.
+  MeshBuilder& ceiling = b.world.Into(room.name, *b.materials.ceiling);
+  int tilesX = static_cast<int>(std::ceil(f.SizeX() / kCeilingTile)),
+      tilesZ = static_cast<int>(std::ceil(f.SizeZ() / kCeilingTile));
+  Vec2 tile{f.SizeX() / static_cast<float>(tilesX), f.SizeZ() / static_cast<float>(tilesZ)};
+  for (int i = 0; i < tilesX; ++i)
+    for (int j = 0; j < tilesZ; ++j)
+      ceiling.Plane(tile, Color::White(),
+                    {{f.minX + tile.x * (static_cast<float>(i) + 0.5f), room.ceiling,
+                      f.minZ + tile.y * (static_cast<float>(j) + 0.5f)},
+                     {180, 0, 0}});
   Solid("ceiling", {f.Centre().x, room.ceiling + kCeilingSlab / 2, f.Centre().z}, {f.SizeX(), kCeilingSlab, f.SizeZ()},
         kWallLayer, b.statics);
   int nx = std::max(1, static_cast<int>(std::lround(f.SizeX() / kLampSpacing)));
@@ -192,9 +212,29 @@ Area BuildHallFittings(ShopBuild& b) {
   return footprint;
 }
 
+// Teal panelling to the dado behind the counter, which marks out the till's corner of the hall.
+void BuildCounterPanelling(ShopBuild& b) {
+  MeshBuilder& trim = b.world.Into("MainHall", *b.materials.painted);
+  constexpr float kFace = kWallThickness / 2, kBoard = 0.3f, kDepth = 0.03f, kReach = 4.4f;
+  // Along a wall line (x at z = at, or z at x = at) into the hall by `inward`, from `from` to `to`.
+  auto panel = [&](bool alongX, float at, float inward, float from, float to) {
+    auto box = [&](float along, float length, float height, float depth, const Color& c) {
+      float across = at + inward * (kFace + depth / 2);
+      Vec3 centre = alongX ? Vec3(along, height / 2, across) : Vec3(across, height / 2, along);
+      Block(trim, centre, alongX ? Vec3(length, height, depth) : Vec3(depth, height, length), c);
+    };
+    box((from + to) / 2, to - from, kDadoHeight, kDepth, palette::kTeal);
+    for (float g = from + kBoard; g < to - 0.05f; g += kBoard)
+      box(g, 0.015f, kDadoHeight - 0.1f, kDepth + 0.01f, palette::kTealDark);
+  };
+  panel(true, kMainHall.minZ, 1, kMainHall.minX + kFace, kMainHall.minX + kReach);
+  panel(false, kMainHall.minX, 1, kMainHall.minZ + kFace, KeepClear()[0].maxZ);
+}
+
 }  // namespace
 
 void BuildRooms(ShopBuild& b) {
+  BuildCounterPanelling(b);
   Area fittingRoom = BuildHallFittings(b);
   for (const Wall& w : Walls()) {
     BuildWallBody(b, w);

@@ -18,6 +18,7 @@ constexpr float kRise = 0.2f, kRun = 0.35f;
 constexpr float kDepth = kSteps * kRise;  // the passage's floor is this far below the pavement
 constexpr float kPassageEnd = -23.5f, kPassageCeiling = -0.6f;
 constexpr float kSideWall = 0.2f, kRailHeight = 1.0f, kFenceHeight = 2.4f;
+constexpr float kBelowPavement = 0.01f;  // the walls' tops stop short of the paving over them
 
 // The flight of steps, and under it one slope for walking, which agents and feet both take smoothly.
 void Stairs(ShopBuild& b) {
@@ -46,7 +47,7 @@ void Passage(ShopBuild& b) {
   MeshBuilder& tiles = b.world.Into(kChunk, *b.materials.painted);
   float length = kWell.maxZ - kPassageEnd, mid = (kWell.maxZ + kPassageEnd) / 2;
   for (float x : {kWell.minX - kSideWall / 2, kWell.maxX + kSideWall / 2}) {
-    Block(tiles, {x, -kDepth / 2, mid}, {kSideWall, kDepth, length}, p::kTile);
+    Block(tiles, {x, -kDepth / 2 - kBelowPavement / 2, mid}, {kSideWall, kDepth - kBelowPavement, length}, p::kTile);
     Block(tiles, {x, -kDepth + 0.15f, mid}, {kSideWall + 0.02f, 0.3f, length}, p::kTeal);
     Solid("station wall", {x, -kDepth / 2, mid}, {kSideWall, kDepth, length}, kWallLayer, b.statics);
   }
@@ -70,18 +71,19 @@ void Surround(ShopBuild& b) {
     for (float z = kWell.maxZ - 0.05f; z > kWell.minZ - 0.1f; z -= 1.25f)
       Block(paint, {x, kRailHeight / 2, z}, {0.05f, kRailHeight, 0.05f}, p::kCharcoal);
     Block(paint, {x, kRailHeight, (kWell.minZ + kWell.maxZ) / 2}, {0.05f, 0.05f, kWell.SizeZ()}, p::kCharcoal);
-    Solid("station railing", {x, kFenceHeight / 2, (kWell.minZ + kWell.maxZ) / 2}, {0.1f, kFenceHeight, kWell.SizeZ()},
-          kWallLayer, b.statics);
+    Barrier("station railing", {x, kFenceHeight / 2, (kWell.minZ + kWell.maxZ) / 2},
+            {0.1f, kFenceHeight, kWell.SizeZ()}, b.statics);
   }
   float mid = (kWell.minX + kWell.maxX) / 2;
   Block(paint, {mid, kRailHeight, kWell.minZ - 0.07f}, {kWell.SizeX() + 0.2f, 0.05f, 0.05f}, p::kCharcoal);
-  Solid("station railing", {mid, kFenceHeight / 2, kWell.minZ - 0.07f}, {kWell.SizeX() + 0.2f, kFenceHeight, 0.1f},
-        kWallLayer, b.statics);
+  Barrier("station railing", {mid, kFenceHeight / 2, kWell.minZ - 0.07f}, {kWell.SizeX() + 0.2f, kFenceHeight, 0.1f},
+          b.statics);
   Solid("station fence", {mid, kFenceHeight / 2, kWell.maxZ + 0.05f}, {kWell.SizeX(), kFenceHeight, 0.1f},
         kIgnoreRaycastLayer, b.statics);
   // The sign: a coral ring with a teal bar across it, facing along the pavement.
   Vec3 pole{0.45f, 0, kWell.maxZ + 0.2f};
   paint.Tube(std::vector<Vec3>{pole, pole + Vec3(0, 2.55f, 0)}, 0.04f, 6, p::kCharcoal);
+  Barrier("station sign", pole + Vec3(0, 1.2f, 0), {0.12f, 2.4f, 0.12f}, b.statics);
   Placement face{pole + Vec3(0, 2.9f, 0), {90, 0, 0}};
   paint.Lathe(std::vector<Vec2>{{0.36f, -0.03f}, {0.36f, 0.03f}}, 16, p::kCoral, face);
   paint.Lathe(std::vector<Vec2>{{0.25f, -0.035f}, {0.25f, 0.035f}}, 16, p::kCream, face);

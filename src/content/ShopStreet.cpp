@@ -58,8 +58,8 @@ void Railings(ShopBuild& b) {
     Block(paint, {kRailingLine, kRailingHeight / 2, z}, {0.05f, kRailingHeight, 0.05f}, p::kCharcoal, 0.01f);
   for (float y : {0.45f, kRailingHeight})
     Block(paint, {kRailingLine, y, (kWalkFrom + kWalkTo) / 2}, {0.04f, 0.04f, kWalkTo - kWalkFrom}, p::kCharcoal);
-  Solid("railing", {kRailingLine, kFenceHeight / 2, (kWalkFrom + kWalkTo) / 2},
-        {0.12f, kFenceHeight, kWalkTo - kWalkFrom}, kWallLayer, b.statics);
+  Barrier("railing", {kRailingLine, kFenceHeight / 2, (kWalkFrom + kWalkTo) / 2},
+          {0.12f, kFenceHeight, kWalkTo - kWalkFrom}, b.statics);
   // Street works to the south: red and white boards on charcoal feet.
   for (float x = 0.45f; x < kRailingLine; x += 1.1f) {
     for (int i = 0; i < 4; ++i)
@@ -93,7 +93,7 @@ void StreetLamps(ShopBuild& b, Node& streetLights) {
       s.SetBlend(BlendMode::Additive);
       s.SetColor(p::kStreetLampGlow.WithAlpha(0.8f));
     });
-    if (solid) Solid("lamp post", at + Vec3(0, 1.5f, 0), {0.3f, 3.0f, 0.3f}, kWallLayer, b.statics);
+    if (solid) Barrier("lamp post", at + Vec3(0, 1.5f, 0), {0.3f, 3.0f, 0.3f}, b.statics);
   };
   for (float z : {-35.0f, -25.0f, -15.0f, -5.0f, 5.0f, 15.0f, 25.0f, 35.0f})
     lamp({3.35f, 0, z}, 90, z > kWalkFrom && z < kWalkTo);

@@ -1,5 +1,7 @@
 #include "content/StaticWorld.h"
 
+#include "content/ShopLayout.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Occluder.h"
@@ -29,6 +31,15 @@ Node& Solid(std::string name, Vec3 centre, Vec3 size, int layer, Transform* pare
   node.GetTransform().SetPosition(centre);
   node.GetTransform().SetEulerAngles({0, yaw, 0});
   node.AddComponent<BoxCollider>([size](BoxCollider& box) { box.SetSize(size); });
+  return node;
+}
+
+Node& Barrier(std::string name, Vec3 centre, Vec3 size, Transform* parent, float yaw) {
+  // Thick enough for the mesh's cells of 15 cm to see.
+  constexpr float kThinnestCarve = 0.35f;
+  Node& node = Solid(std::move(name), centre, size, kWallLayer, parent, {}, yaw);
+  node.AddComponent<NavObstacle>(
+      [size](NavObstacle& o) { o.SetSize(glm::max(size, Vec3(kThinnestCarve, 0, kThinnestCarve))); });
   return node;
 }
 

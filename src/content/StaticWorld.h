@@ -34,6 +34,10 @@ class StaticWorld {
 // A node at `centre` with a box collider of `size` on `layer` (and `tag`), turned by `yaw` degrees.
 engine::Node& Solid(std::string name, engine::Vec3 centre, engine::Vec3 size, int layer, engine::Transform* parent,
                     std::string_view tag = {}, float yaw = 0);
+// A thin solid (glass, a board, a railing) that also carves the navigation mesh: a box thinner
+// than two of the mesh's cells may carve nothing, so customers would walk through it.
+engine::Node& Barrier(std::string name, engine::Vec3 centre, engine::Vec3 size, engine::Transform* parent,
+                      float yaw = 0);
 // The same as a trigger, which stops nothing.
 engine::Node& Trigger(std::string name, engine::Vec3 centre, engine::Vec3 size, int layer, engine::Transform* parent);
 // An occluder standing on `base` (its bottom centre), `size` wide and high, facing along ±z turned by `yaw`.
