@@ -1,11 +1,11 @@
 #include "orvane/screens/DefaultTransitionSetting.h"
 
 #include "engine/scene/Node.h"
+#include "orvane/screens/ScreenResources.h"
 
 namespace Orvane::UI {
 namespace {
 
-constexpr std::string_view kDefaultPopupBackdrop = "DefaultPopupBackdrop";
 using Field = engine::Ref<UITransitionAnimationSO> DefaultTransitionSetting::*;
 
 std::shared_ptr<UITransitionAnimationSO> CopyOr(Field field, const SimpleTransitionParams& made) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Renderer.h"
+#include "orvane/screens/ScreenResources.h"
+
 namespace Orvane::UI::testing {
 namespace {
 Journal* running = nullptr;
@@ -29,9 +32,22 @@ void Journal::Say(const std::string& line) {
     throw engine::InvalidOperationError(line + " failed");
 }
 
-ScreenFixture::ScreenFixture()
-    : input((engine::ui::Install(world), engine::input::Get())),
-      settings(engine::assets::Store().Create<DefaultTransitionSetting>("DefaultTransitionSetting")) {
+namespace {
+engine::Input& InstallInterface(engine::World& world, bool drawn) {
+  if (drawn) engine::render::Install(world);
+  engine::ui::Install(world);
+  return engine::input::Get();
+}
+DefaultTransitionSetting& Settings(bool shipped) {
+  if (!shipped) return engine::assets::Store().Create<DefaultTransitionSetting>("DefaultTransitionSetting");
+  std::vector<std::string> errors;
+  EXPECT_TRUE(Install(HEMLINE_ASSETS "/screens", errors)) << (errors.empty() ? "" : errors.front());
+  return DefaultTransitionSetting::Instance();
+}
+}  // namespace
+
+ScreenFixture::ScreenFixture(Kind kind)
+    : input(InstallInterface(world, kind == Kind::Drawn)), settings(Settings(kind == Kind::Drawn)) {
   running = &journal;
   input.SetScreenSize({1920, 1080});
   library_ = &world.CreateTemplate("ScreenTemplates");

@@ -41,7 +41,10 @@ std::string NameOf(const ScreenBase* screen);
 
 class ScreenFixture : public Orvane::testing::AppFixture {
  protected:
-  ScreenFixture();
+  // Blank: settings made afresh. Drawn: the renderer (over a current GL context)
+  // draws the interface, and the settings and backdrop are the shipped ones.
+  enum class Kind { Blank, Drawn };
+  explicit ScreenFixture(Kind kind = Kind::Blank);
   ~ScreenFixture() override;
 
   // A dormant template of a screen kind, registered as a resource under `name`.
@@ -68,6 +71,7 @@ class ScreenFixture : public Orvane::testing::AppFixture {
 
   engine::Input& input;
   DefaultTransitionSetting& settings;
+  engine::Canvas& Canvas() const { return *canvas_; }
   Journal journal;
 
  private:
