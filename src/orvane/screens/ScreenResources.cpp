@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "orvane/screens/DefaultTransitionSetting.h"
+#include "orvane/screens/button/ButtonCallbackData.h"
 #include "orvane/scriptable/AssetMenu.h"
 
 namespace Orvane::UI {
@@ -29,12 +30,16 @@ void RegisterTypes() {
                                                           "PreloadedAssetLoader");
   AssetMenu::Add<AssetLoader::AddressableAssetLoaderObject>("Orvane/Asset Loader/Addressable Asset Loader",
                                                             "AddressableAssetLoader");
+  AssetMenu::Add<ScriptableButtonCallbackVariable>("Orvane/Scriptable/Variables/button callback variable",
+                                                   "variable_button_callback.asset");
   engine::types::Register<DefaultTransitionSetting>();
 }
 
 bool Install(const std::string& folder, std::vector<std::string>& errors) {
   RegisterTypes();
   engine::resources::RegisterTemplate(kDefaultPopupBackdrop, MakeDefaultBackdrop);
+  // Assets live as long as the process: a second world finds them loaded.
+  if (DefaultTransitionSetting::IsExist()) return true;
   return engine::assets::Store().LoadFolder(folder, false, errors);
 }
 

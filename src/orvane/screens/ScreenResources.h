@@ -12,8 +12,8 @@ namespace Orvane::UI {
 inline constexpr const char* kDefaultPopupBackdrop = "DefaultPopupBackdrop";
 
 // Registers the types and the backdrop, then loads every asset file of `folder`
-// (the settings and their transitions; absent fields keep their defaults).
-// Returns whether there was no problem.
+// (the settings and their transitions; absent fields keep their defaults)
+// unless the settings are loaded already. Returns whether there was no problem.
 bool Install(const std::string& folder, std::vector<std::string>& errors);
 // The asset types alone, for tools and tests.
 void RegisterTypes();
