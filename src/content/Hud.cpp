@@ -40,7 +40,7 @@ HudParts BuildHud(game::InputManager& input) {
     hub.spCheckout = theme::kIconCheckout;
   });
 
-  input.lookPanel = hud::BuildLookPanel(root, input);
+  input.lookPanel = hud::BuildLookPanel(input);
   engine::RectTransform& overlay = kit::Stretch("overlay", root);
   ui.overlay = overlay.GetNode().AddComponent<engine::CanvasGroup>();
   engine::RectTransform& consistent = kit::Stretch("always shown", root);

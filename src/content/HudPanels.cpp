@@ -90,9 +90,7 @@ class GraphicsOptions : public engine::Component {
  public:
   engine::Ref<engine::Selector> selector;
 
- protected:
-  void Enabled() override {
-    engine::Selector& control = *selector;
+  static void Write(engine::Selector& control) {
     int index = control.Index();
     std::vector<std::string> options;
     for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
@@ -100,6 +98,9 @@ class GraphicsOptions : public engine::Component {
     control.SetOptions(std::move(options));
     control.SetStartIndex(index);
   }
+
+ protected:
+  void Enabled() override { Write(*selector); }
   ENGINE_CLASS(GraphicsOptions, engine::Component, (selector), (), ())
 };
 
@@ -115,6 +116,7 @@ engine::Selector& GraphicsSelector(RectTransform& row) {
   auto& selector = box.GetNode().AddComponent<engine::Selector>();
   selector.SetLabel(label);
   selector.SetButtons(previous, next);
+  GraphicsOptions::Write(selector);
   box.GetNode().AddComponent<GraphicsOptions>([&](GraphicsOptions& o) { o.selector = selector; });
   return selector;
 }

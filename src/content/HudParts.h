@@ -24,8 +24,8 @@ engine::Text& LocalLabel(engine::RectTransform& rect, const std::string& table, 
                          const engine::Color& color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                          float inset = 0);
 
-// The screen area behind everything that takes look drags.
-engine::Node& BuildLookPanel(engine::RectTransform& root, game::InputManager& input);
+// The screen area behind everything that takes look drags, on a canvas of its own under all others.
+engine::Node& BuildLookPanel(game::InputManager& input);
 engine::Joystick& BuildJoystick(engine::RectTransform& overlay);
 // Cash, energy and level, top left.
 void BuildCurrencyBar(engine::RectTransform& overlay, game::UIManager& ui);

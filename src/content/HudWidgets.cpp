@@ -4,6 +4,7 @@
 #include "content/HudParts.h"
 #include "content/Theme.h"
 #include "content/UiKit.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Joystick.h"
@@ -23,6 +24,8 @@ using engine::Vec2;
 namespace theme = content::theme;
 
 constexpr float kMargin = theme::kSpace6;
+// The look panel lies under every other screen: the HUD and the price editor take their taps first.
+constexpr int kLookSortingOrder = -10;
 constexpr float kJoystickBase = 300, kJoystickHandle = 128;
 constexpr float kBarHeight = 112, kBarChipWidth = 250, kLevelWidth = 260;
 constexpr float kBadge = 72;
@@ -115,8 +118,11 @@ void BuildInfoPopup(RectTransform& overlay, game::UIManager& ui) {
 }
 }  // namespace
 
-engine::Node& BuildLookPanel(RectTransform& root, game::InputManager& input) {
-  RectTransform& panel = kit::Stretch("look panel", root);
+engine::Node& BuildLookPanel(game::InputManager& input) {
+  engine::Node& canvas = engine::Node::Create<RectTransform>("look panel");
+  canvas.AddComponent<engine::CanvasScaler>();
+  canvas.AddComponent<engine::Canvas>().SetSortingOrder(kLookSortingOrder);
+  RectTransform& panel = kit::Stretch("look area", static_cast<RectTransform&>(canvas.GetTransform()));
   kit::Fill(panel, engine::Color::Clear());
   // Takes touches without drawing: a group of alpha 0 is skipped by the drawing, never by the hits.
   panel.GetNode().AddComponent<engine::CanvasGroup>().SetAlpha(0);

@@ -6,13 +6,19 @@
 #include "engine/ui/Joystick.h"
 #include "game/GameFixture.h"
 #include "game/hud/InteractionButton.h"
+#include "game/hud/LocalizationStringManager.h"
 #include "game/hud/UIManager.h"
+#include "game/inventory/Item.h"
+#include "game/inventory/ItemArea.h"
+#include "game/inventory/ItemBox.h"
 #include "game/player/InputManager.h"
 #include "game/player/Pickable.h"
 #include "game/player/Player.h"
+#include "game/pricing/SetPrice.h"
 #include "game/props/StoreBoard.h"
 #include "game/props/TrashBin.h"
 #include "game/settings/SettingManager.h"
+#include "game/store/ItemSO.h"
 #include "game/store/SceneReferences.h"
 
 namespace game {
@@ -21,8 +27,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 // A player's round through touches alone: walk with the joystick, look with drags,
-// pick a carton up, throw it into the bin, open the shop at the door sign and
-// switch the music off in the settings.
+// pick a carton up, throw it into the bin, open the shop at the door sign, switch
+// the music off in the settings and set a price at a stocked shelf.
 class RoundTest : public testing::GameTest {
  protected:
   Player& player() const { return *SceneReferences::Get().player; }
@@ -57,11 +63,11 @@ class RoundTest : public testing::GameTest {
   }
   // Turns towards a spot and walks there with the joystick until it is `metres` away.
   void Approach(Vec3 target, float metres) {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 60; ++i) {
       Vec3 feet = player().GetTransform().Position();
       if (glm::length(Vec2(target.x - feet.x, target.z - feet.z)) < metres) return;
       TurnTowards({target.x, eye().Position().y, target.z});
-      Walk({0, 1}, 0.25f);
+      Walk({0, 1}, 0.1f);
     }
   }
   Pickable& Carton(Vec3 at) {
@@ -74,7 +80,25 @@ class RoundTest : public testing::GameTest {
   }
 };
 
-TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopAndMutesTheMusic) {
+TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopMutesTheMusicAndSetsAPrice) {
+  // A wall shelf in the hall with a few tees on its first area.
+  engine::Node& shelf =
+      engine::assets::Find<ItemSO>("OakWallShelf")->Spawn1({-3, 0, -3.6f}, engine::EulerToQuat({0, 180, 0}));
+  Frames(2);
+  std::vector<ItemArea*> areas;
+  shelf.GetComponentsInChildren<ItemArea>(areas);
+  ItemArea* area = areas.front();
+  engine::Node& delivered =
+      engine::assets::Find<ItemSO>("CloudcottonTee")->Spawn({-3, 0.3f, -1.5f}, engine::QuatIdentity());
+  Frames(1);
+  ItemBox& box = *delivered.GetComponent<ItemBox>();
+  for (int i = 0; i < 3; ++i) {
+    Item& item = *box.itemList.back();
+    box.itemList.pop_back();
+    ASSERT_TRUE(area->DisplayItem(item));
+  }
+  engine::Destroy(delivered);
+
   TrashBin& bin = *world->FindFirst<TrashBin>();
   Vec3 binAt = bin.GetTransform().Position();
   Pickable& carton = Carton(binAt + Vec3(-2.2f, 0.15f, -0.6f));
@@ -112,6 +136,23 @@ TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopAndMutesTheMusic
   TapNode(*settings.GetNode().FindChild("buttons")->FindChild("close"));
   Seconds(0.6f);
   EXPECT_FALSE(settings.GetNode().ActiveSelf());
+
+  // At the stocked shelf: price mode, a step up, and the price is set.
+  Approach(area->GetTransform().Position(), 1.7f);
+  TurnTowards(area->GetTransform().Position());
+  engine::Node* setPrice = nullptr;
+  for (const auto& ref : UIManager::Instance().interactionButtons)
+    if (ref->text->GetText() == LocalizationStringManager::Get().setPriceString.Text()) setPrice = &ref->GetNode();
+  ASSERT_NE(setPrice, nullptr);
+  TapNode(*setPrice);
+  Frames(2);
+  SetPrice& editor = *area->changePriceCam->GetComponentInChildren<SetPrice>(true);
+  float before = editor.currentPrice;
+
+  TapNode(*editor.GetNode().FindChild("panel")->FindChild("+1.0"));
+  TapNode(*editor.GetNode().FindChild("panel")->FindChild("confirm"));
+  EXPECT_FLOAT_EQ(area->itemData->price, before + 1);
+  EXPECT_TRUE(area->itemData->userSetPriced);
 }
 
 }  // namespace
