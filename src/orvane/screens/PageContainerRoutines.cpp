@@ -62,7 +62,9 @@ engine::Routine PageContainer::PushRoutine(const engine::TypeInfo* kind, std::st
     if (dropped) {
       AsyncProcessHandlePtr cleanup = exit->BeforeRelease();
       while (!cleanup->IsTerminated()) co_await engine::NextFrame{};
-      Release(*std::exchange(dropped, std::nullopt), exit);
+      std::string droppedId = *dropped;
+      dropped.reset();
+      Release(droppedId, exit);
       ScreenRoutines::ThrowIfFailed(*cleanup);
     }
     _isActivePageStacked = stack;

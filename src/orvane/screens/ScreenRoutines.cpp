@@ -61,7 +61,14 @@ engine::Routine Bridge(engine::Task<void> task) {
   task.Result();
 }
 
-void Forget(engine::Task<void> task) {
+engine::Routine Bridge(std::vector<engine::Task<void>> tasks) {
+  for (engine::Task<void>& task : tasks) {
+    while (!task.IsCompleted()) co_await engine::NextFrame{};
+    task.Result();
+  }
+}
+
+void Forget(const engine::Task<void>& task) {
   task.ContinueWith([task] {
     try {
       task.Result();
