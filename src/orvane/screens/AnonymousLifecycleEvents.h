@@ -25,15 +25,15 @@ void SubscribeFirst(engine::Event<>& event, std::function<void()> callback);
 
 // The callbacks a page or popup listener is made of; any may be left out.
 struct PushPopLifecycleCallbacks {
-  TaskCallback initialize{}, onWillPushEnter{};
-  std::function<void()> onDidPushEnter{};
-  TaskCallback onWillPushExit{};
-  std::function<void()> onDidPushExit{};
-  TaskCallback onWillPopEnter{};
-  std::function<void()> onDidPopEnter{};
-  TaskCallback onWillPopExit{};
-  std::function<void()> onDidPopExit{};
-  TaskCallback onCleanup{};
+  TaskCallback initialize = nullptr, onWillPushEnter = nullptr;
+  std::function<void()> onDidPushEnter = nullptr;
+  TaskCallback onWillPushExit = nullptr;
+  std::function<void()> onDidPushExit = nullptr;
+  TaskCallback onWillPopEnter = nullptr;
+  std::function<void()> onDidPopEnter = nullptr;
+  TaskCallback onWillPopExit = nullptr;
+  std::function<void()> onDidPopExit = nullptr;
+  TaskCallback onCleanup = nullptr;
 };
 
 // The listener of pages or popups.
@@ -84,11 +84,11 @@ using AnonymousPageLifecycleEvent = AnonymousPushPopLifecycleEvent<Page>;
 using AnonymousPopupLifecycleEvent = AnonymousPushPopLifecycleEvent<Popup>;
 
 struct SheetLifecycleCallbacks {
-  TaskCallback initialize{}, onWillEnter{};
-  std::function<void()> onDidEnter{};
-  TaskCallback onWillExit{};
-  std::function<void()> onDidExit{};
-  TaskCallback onCleanup{};
+  TaskCallback initialize = nullptr, onWillEnter = nullptr;
+  std::function<void()> onDidEnter = nullptr;
+  TaskCallback onWillExit = nullptr;
+  std::function<void()> onDidExit = nullptr;
+  TaskCallback onCleanup = nullptr;
 };
 
 class AnonymousSheetLifecycleEvent final : public ISheetLifecycleEvent {

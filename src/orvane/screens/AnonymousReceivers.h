@@ -24,7 +24,7 @@ void SubscribeFirst(engine::Event<Args...>& event, std::function<void(Args...)> 
 template <class TScreen>
 struct PushPopReceiverCallbacks {
   using Pair = std::function<void(TScreen* enter, TScreen* exit)>;
-  Pair onBeforePush{}, onAfterPush{}, onBeforePop{}, onAfterPop{};
+  Pair onBeforePush = nullptr, onAfterPush = nullptr, onBeforePop = nullptr, onAfterPop = nullptr;
 };
 
 // The observer of pages or popups; each event hears (entering, exiting).
@@ -53,8 +53,8 @@ using AnonymousPageContainerCallbackReceiver = AnonymousPushPopContainerCallback
 using AnonymousPopupContainerCallbackReceiver = AnonymousPushPopContainerCallbackReceiver<Popup>;
 
 struct SheetReceiverCallbacks {
-  std::function<void(Sheet* enter, Sheet* exit)> onBeforeShow{}, onAfterShow{};
-  std::function<void(Sheet* exit)> onBeforeHide{}, onAfterHide{};
+  std::function<void(Sheet* enter, Sheet* exit)> onBeforeShow = nullptr, onAfterShow = nullptr;
+  std::function<void(Sheet* exit)> onBeforeHide = nullptr, onAfterHide = nullptr;
 };
 
 class AnonymousSheetContainerCallbackReceiver final : public ISheetContainerCallbackReceiver {
@@ -93,7 +93,7 @@ struct StackContainerExtensions : ContainerExtensions<TContainer, AnonymousPushP
   // Each hears the other screen of the transition.
   using Other = std::function<void(TScreen* other)>;
   struct Watch {
-    Other onBeforePush{}, onAfterPush{}, onBeforePop{}, onAfterPop{};
+    Other onBeforePush = nullptr, onAfterPush = nullptr, onBeforePop = nullptr, onAfterPop = nullptr;
   };
 
   // Watches one screen: its pushes (as the entering screen) and its pops (as the

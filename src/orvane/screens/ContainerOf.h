@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/ui/Mask.h"
+#include "orvane/core/SceneHelpers.h"
 #include "orvane/screens/CallbackReceivers.h"
 #include "orvane/screens/ContainerRegistry.h"
 #include "orvane/screens/PreloadTable.h"
 #include "orvane/screens/ScreenRoutines.h"
 
 namespace Orvane::UI {
+
+template <class TSelf, class TReceiver>
+class StackContainer;
 
 template <class TSelf, class TReceiver>
 class ContainerOf : public ScreenContainer {
@@ -34,19 +39,22 @@ class ContainerOf : public ScreenContainer {
   static TSelf* Find(std::string_view containerName) { return Registry::Find(containerName); }
 
  protected:
-  ContainerOf() = default;
   // At creation: joins the registry, takes the receivers among its own components
-  // and its canvas group.
+  // and its canvas group, and clips its screens to its rectangle.
   void Join() {
     Registry::Add(static_cast<TSelf&>(*this), displayName);
     _callbackReceivers.AddComponentsOf(GetNode());
     TakeCanvasGroup();
+    C::GetOrAddComponent<engine::RectMask>(*this);
   }
   void Leave() { Registry::Remove(static_cast<TSelf&>(*this), displayName); }
 
   CallbackReceivers<TReceiver> _callbackReceivers;
 
  private:
+  friend TSelf;
+  friend class StackContainer<TSelf, TReceiver>;
+  ContainerOf() = default;
   BOOST_DESCRIBE_CLASS(ContainerOf, (ScreenContainer), (), (), ())
 };
 
@@ -67,7 +75,6 @@ class StackContainer : public ContainerOf<TSelf, TReceiver> {
   void ReleasePreloaded(std::string_view key) { _preloadedResourceHandles.ReleasePreloaded(*this, key); }
 
  protected:
-  StackContainer() = default;
   // How many ids stand above `id`, from the top; fails when it is not in the stack.
   static int CountAbove(const std::vector<std::string>& orderedIds, std::string_view id, const char* noun) {
     auto at = std::find(orderedIds.rbegin(), orderedIds.rend(), id);
@@ -78,6 +85,8 @@ class StackContainer : public ContainerOf<TSelf, TReceiver> {
   }
 
  private:
+  friend TSelf;
+  StackContainer() = default;
   PreloadTable _preloadedResourceHandles;
   BOOST_DESCRIBE_CLASS(StackContainer, (Base), (), (), ())
 };

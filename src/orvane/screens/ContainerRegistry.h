@@ -40,7 +40,7 @@ class ContainerRegistry {
     engine::ObjectId key = static_cast<engine::Object&>(*rect).Id();
     if (useCache)
       if (auto it = byTransform_.find(key); it != byTransform_.end() && it->second) return it->second.Get();
-    TContainer* found = rect->GetNode().template GetComponentInParent<TContainer>();
+    auto* found = rect->GetNode().template GetComponentInParent<TContainer>();
     if (found) byTransform_[key] = found;
     return found;
   }

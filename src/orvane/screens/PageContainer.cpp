@@ -3,11 +3,6 @@
 #include "engine/scene/World.h"
 
 namespace Orvane::UI {
-namespace {
-
-using AssetLoader::AssetLoadStatus;
-}  // namespace
-
 void PageContainer::Created() { Join(); }
 
 void PageContainer::Destroyed() {

@@ -58,6 +58,13 @@ class PageContainer final : public PageStack {
   engine::Routine PushRoutine(const engine::TypeInfo* kind, std::string key, bool playAnimation, bool stack,
                               std::optional<std::string> pageId, bool loadAsync, OnLoad onLoad);
   engine::Routine PopRoutine(bool playAnimation, int popCount);
+  // Both pages' preparations side by side (the first failure ends it), then their animations.
+  AsyncProcessHandlePtr StartSwap(bool push, bool playAnimation, engine::Ref<Page> enter, engine::Ref<Page> exit);
+  engine::Routine SwapRoutine(bool push, bool playAnimation, engine::Ref<Page> enter, engine::Ref<Page> exit);
+  // Puts the page on top of the stack, after taking the top one off when asked; returns that one's id.
+  std::optional<std::string> PutOnTop(const std::string& pageId, engine::Ref<Page> page, bool dropTop);
+  // After the stack has changed: the pages' Did members, then the observers.
+  void Complete(bool push, Page* enter, Page* exit);
   Page* TopPage() const;
   std::vector<std::string> _orderedPageIds;
   std::map<std::string, engine::Ref<Page>> _pages;

@@ -39,30 +39,20 @@ engine::Routine PageContainer::PushRoutine(const engine::TypeInfo* kind, std::st
 
     exit = TopPage();
     _callbackReceivers.Notify(&Receiver::BeforePush, enter.Get(), exit.TryGet());
-    AsyncProcessHandlePtr exitStep = exit ? exit->BeforeExit(true, enter.Get()) : nullptr;
-    AsyncProcessHandlePtr enterStep = enter->BeforeEnter(true, exit.TryGet());
-    while (!AllTerminated(exitStep, enterStep)) co_await engine::NextFrame{};
-    ThrowIfAnyFailed(exitStep, enterStep);
-    exitStep = exit ? exit->Exit(true, playAnimation, enter.Get()) : nullptr;
-    enterStep = enter->Enter(true, playAnimation, exit.TryGet());
-    while (!AllTerminated(exitStep, enterStep)) co_await engine::NextFrame{};
+    AsyncProcessHandlePtr swap = StartSwap(true, playAnimation, enter, exit);
+    while (!swap->IsTerminated()) co_await engine::NextFrame{};
+    ScreenRoutines::ThrowIfFailed(*swap);
 
-    if (!_isActivePageStacked && exit) {
-      dropped = _orderedPageIds.back();
-      _pages.erase(*dropped);
-      _orderedPageIds.pop_back();
-    }
-    _pages[id] = enter;
-    _orderedPageIds.push_back(id);
+    dropped = PutOnTop(id, enter, !_isActivePageStacked && exit);
     committed = true;
     scope.ClearFlag();
-    if (exit) exit->AfterExit(true, enter.Get());
-    enter->AfterEnter(true, exit.TryGet());
-    _callbackReceivers.Notify(&Receiver::AfterPush, enter.Get(), exit.TryGet());
+    Complete(true, enter.Get(), exit.TryGet());
     if (dropped) {
       AsyncProcessHandlePtr cleanup = exit->BeforeRelease();
       while (!cleanup->IsTerminated()) co_await engine::NextFrame{};
-      Release(*std::exchange(dropped, std::nullopt), exit);
+      std::string droppedId = *dropped;
+      dropped.reset();
+      Release(droppedId, exit);
       ScreenRoutines::ThrowIfFailed(*cleanup);
     }
     _isActivePageStacked = stack;
@@ -98,13 +88,9 @@ engine::Routine PageContainer::PopRoutine(bool playAnimation, int popCount) {
   bool committed = false, released = false;
   try {
     _callbackReceivers.Notify(&Receiver::BeforePop, enter.TryGet(), exit.Get());
-    AsyncProcessHandlePtr exitStep = exit->BeforeExit(false, enter.TryGet());
-    AsyncProcessHandlePtr enterStep = enter ? enter->BeforeEnter(false, exit.Get()) : nullptr;
-    while (!AllTerminated(exitStep, enterStep)) co_await engine::NextFrame{};
-    ThrowIfAnyFailed(exitStep, enterStep);
-    exitStep = exit->Exit(false, playAnimation, enter.TryGet());
-    enterStep = enter ? enter->Enter(false, playAnimation, exit.Get()) : nullptr;
-    while (!AllTerminated(exitStep, enterStep)) co_await engine::NextFrame{};
+    AsyncProcessHandlePtr swap = StartSwap(false, playAnimation, enter, exit);
+    while (!swap->IsTerminated()) co_await engine::NextFrame{};
+    ScreenRoutines::ThrowIfFailed(*swap);
 
     for (const auto& [id, page] : popped) {
       _pages.erase(id);
@@ -112,9 +98,7 @@ engine::Routine PageContainer::PopRoutine(bool playAnimation, int popCount) {
     }
     committed = true;
     scope.ClearFlag();
-    exit->AfterExit(false, enter.TryGet());
-    if (enter) enter->AfterEnter(false, exit.Get());
-    _callbackReceivers.Notify(&Receiver::AfterPop, enter.TryGet(), exit.Get());
+    Complete(false, enter.TryGet(), exit.Get());
     AsyncProcessHandlePtr cleanup = exit->BeforeRelease();
     while (!cleanup->IsTerminated()) co_await engine::NextFrame{};
     released = true;
@@ -133,6 +117,40 @@ engine::Routine PageContainer::PopRoutine(bool playAnimation, int popCount) {
     throw;
   }
   scope.Release();
+}
+
+AsyncProcessHandlePtr PageContainer::StartSwap(bool push, bool playAnimation, engine::Ref<Page> enter,
+                                               engine::Ref<Page> exit) {
+  return ScreenRoutines::Start(*this, SwapRoutine(push, playAnimation, enter, exit), ScreenRoutines::Errors::HandedOn);
+}
+
+engine::Routine PageContainer::SwapRoutine(bool push, bool playAnimation, engine::Ref<Page> enter,
+                                           engine::Ref<Page> exit) {
+  AsyncProcessHandlePtr exitStep = exit ? exit->BeforeExit(push, enter.TryGet()) : nullptr;
+  AsyncProcessHandlePtr enterStep = enter ? enter->BeforeEnter(push, exit.TryGet()) : nullptr;
+  while (!AllTerminated(exitStep, enterStep)) co_await engine::NextFrame{};
+  ThrowIfAnyFailed(exitStep, enterStep);
+  exitStep = exit ? exit->Exit(push, playAnimation, enter.TryGet()) : nullptr;
+  enterStep = enter ? enter->Enter(push, playAnimation, exit.TryGet()) : nullptr;
+  while (!AllTerminated(exitStep, enterStep)) co_await engine::NextFrame{};
+}
+
+std::optional<std::string> PageContainer::PutOnTop(const std::string& pageId, engine::Ref<Page> page, bool dropTop) {
+  std::optional<std::string> dropped;
+  if (dropTop) {
+    dropped = _orderedPageIds.back();
+    _pages.erase(*dropped);
+    _orderedPageIds.pop_back();
+  }
+  _pages[pageId] = page;
+  _orderedPageIds.push_back(pageId);
+  return dropped;
+}
+
+void PageContainer::Complete(bool push, Page* enter, Page* exit) {
+  if (exit) exit->AfterExit(push, enter);
+  if (enter) enter->AfterEnter(push, exit);
+  _callbackReceivers.Notify(push ? &Receiver::AfterPush : &Receiver::AfterPop, enter, exit);
 }
 
 }  // namespace Orvane::UI

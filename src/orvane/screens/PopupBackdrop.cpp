@@ -16,7 +16,7 @@ void PopupBackdrop::Created() {
   _canvasGroup = &C::GetOrAddComponent<engine::CanvasGroup>(*this);
   if (!closePopupWhenClicked) return;
   if (!GetComponent<engine::Image>()) GetNode().AddComponent<engine::Image>().SetColor(engine::Color(0, 0, 0, 0));
-  engine::Button* button = GetComponent<engine::Button>();
+  auto* button = GetComponent<engine::Button>();
   if (!button) {
     button = &GetNode().AddComponent<engine::Button>();
     button->SetTransition(engine::Transition::None);
@@ -51,7 +51,7 @@ AsyncProcessHandlePtr PopupBackdrop::Exit(bool playAnimation) {
   return ScreenRoutines::Start(*this, ExitRoutine(playAnimation));
 }
 
-AsyncProcessHandlePtr PopupBackdrop::Play(TransitionPtr animation) {
+AsyncProcessHandlePtr PopupBackdrop::Play(const TransitionPtr& animation) {
   if (!animation || animation->Duration() <= 0) return nullptr;
   animation->Setup(*_rectTransform);
   return ScreenRoutines::Start(*this, TransitionExtension::CreateRoutine(animation));

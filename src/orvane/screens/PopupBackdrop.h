@@ -32,7 +32,7 @@ class PopupBackdrop final : public GameComponent {
   engine::Routine EnterRoutine(bool playAnimation);
   engine::Routine ExitRoutine(bool playAnimation);
   // The animation's routine, or null when there is none of any length.
-  AsyncProcessHandlePtr Play(TransitionPtr animation);
+  AsyncProcessHandlePtr Play(const TransitionPtr& animation);
 
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::RectTransform> _parentTransform;

@@ -7,9 +7,10 @@
 namespace Orvane::UI {
 
 // A screen's lifecycle listener. The awaited members run by priority; the Did
-// members are plain calls.
+// members are plain calls. TScreen names the kind of screen; listeners of any
+// class implement it, so it is no base that only TScreen derives from.
 template <class TScreen>
-class IPushPopLifecycleEvent {
+class IPushPopLifecycleEvent {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   virtual ~IPushPopLifecycleEvent() = default;
   virtual engine::Task<void> Initialize() = 0;
@@ -28,7 +29,7 @@ class IPushPopLifecycleEvent {
 // one that was on top; in a pop, `exit` was on top and `enter` is on top after.
 // Either may be null.
 template <class TScreen>
-class IPushPopContainerCallbackReceiver {
+class IPushPopContainerCallbackReceiver {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   virtual ~IPushPopContainerCallbackReceiver() = default;
   virtual void BeforePush(TScreen* enter, TScreen* exit) = 0;

@@ -31,12 +31,13 @@ class PushPopScreen : public Screen<IPushPopLifecycleEvent<TSelf>> {
   void DidPopExit() override {}
 
  protected:
-  PushPopScreen() = default;
   void TakeNameAsId() {
     if (useTemplateNameAsId) this->_id = ScreenBase::TemplateName(this->GetNode());
   }
 
  private:
+  friend TSelf;
+  PushPopScreen() = default;
   BOOST_DESCRIBE_CLASS(PushPopScreen, (Base), (useTemplateNameAsId), (), ())
 };
 

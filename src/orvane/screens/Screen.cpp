@@ -87,7 +87,7 @@ engine::Routine ScreenBase::AnimationRoutine(bool enter, bool moves, bool playAn
   SetTransitionProgress(1);
 }
 
-AsyncProcessHandlePtr ScreenBase::PlayTransition(TransitionPtr animation, ScreenBase* partner) {
+AsyncProcessHandlePtr ScreenBase::PlayTransition(const TransitionPtr& animation, ScreenBase* partner) {
   if (!animation || animation->Duration() <= 0) return nullptr;
   animation->SetPartner(partner ? partner->Rect() : nullptr);
   animation->Setup(*_rectTransform);

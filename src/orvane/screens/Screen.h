@@ -71,7 +71,7 @@ class ScreenBase : public GameComponent {
                                    engine::Ref<ScreenBase> partner);
   // Aims the animation at the partner, sets it up on this screen and starts it;
   // null when there is none or it has no length.
-  AsyncProcessHandlePtr PlayTransition(TransitionPtr animation, ScreenBase* partner);
+  AsyncProcessHandlePtr PlayTransition(const TransitionPtr& animation, ScreenBase* partner);
 
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::RectTransform> _parentTransform;

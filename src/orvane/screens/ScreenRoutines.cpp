@@ -30,8 +30,11 @@ class Frame {
 };
 
 // Steps the routine while its owner lives, passing its waits and the values it
-// yields on as its own; dropping the frame ends the routine's own scopes.
-engine::Routine WhileAlive(engine::ObjectId owner, Frame routine) {
+// yields on as its own; dropping the frame ends the routine's own scopes. It
+// first gives the root back its switch, which the start may have turned off for
+// this routine alone, so that routines started from its steps log their errors.
+engine::Routine WhileAlive(engine::ObjectId owner, Frame routine, bool throwException) {
+  App::Global().SetThrowException(throwException);
   for (;;) {
     engine::Routine::promise_type& promise = routine.Step();
     if (promise.exception) std::rethrow_exception(promise.exception);
@@ -51,7 +54,7 @@ AsyncProcessHandlePtr Start(const engine::Object& owner, engine::Routine routine
   bool logged = root.ThrowException();
   // The root takes the switch when a routine starts.
   if (errors == Errors::HandedOn) root.SetThrowException(false);
-  AsyncProcessHandlePtr handle = root.StartCoroutineInternal(WhileAlive(owner.Id(), Frame(std::move(routine))));
+  AsyncProcessHandlePtr handle = root.StartCoroutineInternal(WhileAlive(owner.Id(), Frame(std::move(routine)), logged));
   root.SetThrowException(logged);
   return handle;
 }
@@ -61,7 +64,14 @@ engine::Routine Bridge(engine::Task<void> task) {
   task.Result();
 }
 
-void Forget(engine::Task<void> task) {
+engine::Routine Bridge(std::vector<engine::Task<void>> tasks) {
+  for (engine::Task<void>& task : tasks) {
+    while (!task.IsCompleted()) co_await engine::NextFrame{};
+    task.Result();
+  }
+}
+
+void Forget(const engine::Task<void>& task) {
   task.ContinueWith([task] {
     try {
       task.Result();

@@ -22,9 +22,11 @@ AsyncProcessHandlePtr Start(const engine::Object& owner, engine::Routine routine
 
 // A routine that ends when the task does, failing with the task's error.
 engine::Routine Bridge(engine::Task<void> task);
+// The same over tasks waited for one after the other.
+engine::Routine Bridge(std::vector<engine::Task<void>> tasks);
 
 // Lets the task run on with nobody waiting; a failure is logged.
-void Forget(engine::Task<void> task);
+void Forget(const engine::Task<void>& task);
 
 // Raises the error that ended the handle, if one did.
 void ThrowIfFailed(const AsyncProcessHandle& handle);

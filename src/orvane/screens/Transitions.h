@@ -95,14 +95,14 @@ struct SimpleTransitionState {
 
 // The arguments of a run-time simple transition; an absent one keeps the field.
 struct SimpleTransitionParams {
-  std::optional<float> duration{};
-  std::optional<engine::Ease> easeType{};
-  std::optional<Alignment> beforeAlignment{};
-  std::optional<engine::Vec3> beforeScale{};
-  std::optional<float> beforeAlpha{};
-  std::optional<Alignment> afterAlignment{};
-  std::optional<engine::Vec3> afterScale{};
-  std::optional<float> afterAlpha{};
+  std::optional<float> duration = std::nullopt;
+  std::optional<engine::Ease> easeType = std::nullopt;
+  std::optional<Alignment> beforeAlignment = std::nullopt;
+  std::optional<engine::Vec3> beforeScale = std::nullopt;
+  std::optional<float> beforeAlpha = std::nullopt;
+  std::optional<Alignment> afterAlignment = std::nullopt;
+  std::optional<engine::Vec3> afterScale = std::nullopt;
+  std::optional<float> afterAlpha = std::nullopt;
 };
 
 }  // namespace Orvane::UI

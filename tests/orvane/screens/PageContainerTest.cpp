@@ -87,6 +87,22 @@ TEST_F(PageContainerTest, PagesAreDrawnByTheirOrder) {
   EXPECT_EQ(container.Child(1).Name(), "High");
 }
 
+TEST_F(PageContainerTest, ABrokenTransitionEndsOnlyItsPagesAnimation) {
+  auto& slide = engine::assets::Store().Create<SimpleUITransitionAnimationSO>("slide");
+  slide.duration = 0.2f;
+  TransitionEntry entry;
+  entry.partnerIdRegex = "Shop(";
+  entry.type = AnimationAssetType::Asset;
+  entry.uiTransitionAnimationSo = &slide;
+  Template<JournalPage>("Broken").animationContainer.pushEnterAnimations.push_back(entry);
+  Await(Push("A"));
+  ExpectErrors(1);
+  auto push = pages.Push<JournalPage>("Broken", true, true, "Broken");
+  Await(push);
+  EXPECT_FALSE(push->HasError()) << "the push goes on without the animation";
+  EXPECT_EQ(pages.OrderedPagesIds(), (Lines{"A", "Broken"}));
+}
+
 TEST_F(PageContainerTest, AFailedPushOrPopEndsWithItsErrorAndLeavesTheContainerUsable) {
   struct Case {
     const char* what;

@@ -33,13 +33,8 @@ void UIButton::Enabled() {
 
 void UIButton::Disabled() {
   if (useVariableListener) Attach(false);
-  if (pauseRoutine_ && !pauseRoutine_->IsTerminated()) {
-    try {
-      App::StopCoroutine(pauseRoutine_);
-    } catch (const std::exception&) {
-      // The pause has ended meanwhile: nothing is left to stop.
-    }
-  }
+  // A pause that is still running is still known to the root.
+  if (pauseRoutine_ && !pauseRoutine_->IsTerminated()) App::StopCoroutine(pauseRoutine_);
   Reset(_longClick);
   Reset(_hold);
   SetInteractable(true);

@@ -29,7 +29,7 @@ engine::Node& RecyclerView::CreateCell(int dataIndex) {
 
 float RecyclerView::CalculateBeforeInvisibleAreaSize(float viewportPosMin, int& cellCount) {
   cellCount = 0;
-  float size = static_cast<float>(BeforePadding);
+  auto size = static_cast<float>(BeforePadding);
   for (; cellCount < DataCount; ++cellCount) {
     if (!_cellSizes.contains(cellCount)) CreateCell(cellCount);
     float step = _cellSizes.at(cellCount) + Spacing();
@@ -40,7 +40,7 @@ float RecyclerView::CalculateBeforeInvisibleAreaSize(float viewportPosMin, int& 
 }
 
 float RecyclerView::CalculateAfterInvisibleAreaSize(int startDataIndex) {
-  float size = static_cast<float>(AfterPadding);
+  auto size = static_cast<float>(AfterPadding);
   for (int i = startDataIndex; i < DataCount; ++i) {
     auto it = _cellSizes.find(i);
     size += (it == _cellSizes.end() ? _cellSizeAverage : it->second) + Spacing();
