@@ -16,10 +16,16 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/net/WebClient.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Ui.h"
+#include "orvane/core/Startup.h"
+#include "orvane/scriptable/ScriptableTypes.h"
+#include "orvane/sound/SoundTypes.h"
+#include "orvane/tracking/ScriptableTracking.h"
 #include "services/ServiceSettings.h"
 #include "services/local/StandIns.h"
 #include "services/local/screens/StandInScreens.h"
@@ -40,6 +46,12 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   engine::audio::Install(world, audio);
   engine::render::Install(world);
   engine::ui::Install(world);
+  // World canvases (shelf tags, signs) are drawn with each camera's own view.
+  engine::CanvasSystem::Get().SetViewProjection([](const engine::Camera& camera) { return camera.ViewProjection(); });
+  Orvane::Startup(world);
+  Orvane::Scriptable::RegisterTypes();
+  Orvane::Sound::RegisterTypes();
+  Orvane::Tracking::RegisterTypes();
   std::vector<std::string> errors;
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);

@@ -38,7 +38,12 @@ double Now() {
 
 void Fail(const std::string& line) { std::fprintf(stderr, "hemline: %s\n", line.c_str()); }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
 std::optional<engine::Json> ReadJsonFile(const std::string& path, std::string& error) {
   std::ifstream in(path);

@@ -7,10 +7,10 @@ namespace {
 
 class ConnectivityProbeTest : public ServicesFixture {
  protected:
-  engine::LoopbackServer server{{
-      {"/", engine::Reply("200 OK", "")},
-      {"/empty", engine::Reply("204 No Content", "", false)},
-      {"/missing", engine::Reply("404 Not Found", "nope")},
+  engine::testing::LoopbackServer server{{
+      {"/", engine::testing::Reply("200 OK", "")},
+      {"/empty", engine::testing::Reply("204 No Content", "", false)},
+      {"/missing", engine::testing::Reply("404 Not Found", "nope")},
   }};  // any other path is held without an answer
 };
 

@@ -28,7 +28,7 @@ void Animation::Play(std::string_view clipName) {
   for (size_t i = 0; i < clips.size() && index < 0; ++i)
     if (const AnimationClip* clip = clips[i].TryGet(); clip && clip->Name() == clipName) index = static_cast<int>(i);
   if (index < 0)
-    throw ArgumentError(fmt::format("the animation of \"{}\" has no clip \"{}\"", GetNode().Name(), clipName));
+    throw ArgumentError(fmt::format(R"(the animation of "{}" has no clip "{}")", GetNode().Name(), clipName));
   if (playing_ && index == clip_) return;
   clip_ = index;
   playing_ = true;

@@ -62,7 +62,7 @@ int AnimationRig::AddClip(const Ref<AnimationClip>& clip) {
     if (!rootMotion_ && binding.path.empty() && IsRootMotion(binding.property)) continue;
     Node* node = FindPath(root, binding.path);
     if (!node) {
-      log::Warningf("clip \"{}\" drives \"{}\", which is not below \"{}\"", clip->Name(), binding.path, root.Name());
+      log::Warningf(R"(clip "{}" drives "{}", which is not below "{}")", clip->Name(), binding.path, root.Name());
       continue;
     }
     int target = TargetFor(*node);

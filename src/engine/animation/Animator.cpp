@@ -39,7 +39,7 @@ size_t Animator::Parameter(std::string_view name, ParameterType type) {
   EnsureBound();
   int index = graph_.FindParameter(name);
   if (index < 0)
-    throw KeyNotFoundError(fmt::format("the animator of \"{}\" has no parameter \"{}\"", GetNode().Name(), name));
+    throw KeyNotFoundError(fmt::format(R"(the animator of "{}" has no parameter "{}")", GetNode().Name(), name));
   ParameterType declared = graph_.parameterTypes[static_cast<size_t>(index)];
   if (declared != type)
     throw ArgumentError(
@@ -65,7 +65,7 @@ float Animator::NormalizedTime() const { return current_.state >= 0 ? current_.p
 
 int Animator::RequireState(std::string_view name) {
   int index = graph_.FindState(name);
-  if (index < 0) throw ArgumentError(fmt::format("the animator of \"{}\" has no state \"{}\"", GetNode().Name(), name));
+  if (index < 0) throw ArgumentError(fmt::format(R"(the animator of "{}" has no state "{}")", GetNode().Name(), name));
   return index;
 }
 

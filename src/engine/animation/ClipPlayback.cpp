@@ -13,8 +13,8 @@ constexpr double kMaxPassesPerAdvance = 64;
 
 void CallEvent(Node& receiver, const AnimationClip& clip, const std::string& function) {
   bool called = false;
-  // By index: an event may add components to the node.
-  for (size_t i = 0; i < receiver.Components().size(); ++i) {
+  // By index: an event may add components to the node, which a range's iterators would not survive.
+  for (size_t i = 0; i < receiver.Components().size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component& c = *receiver.Components()[i];
     if (auto* method = c.GetType().FindMethod<>(function)) {
       World::Guard(c, "animation event", [&] { (*method)(c); });
@@ -22,7 +22,7 @@ void CallEvent(Node& receiver, const AnimationClip& clip, const std::string& fun
     }
   }
   if (!called)
-    log::Errorf("clip \"{}\" calls {}, which no component of \"{}\" has", clip.Name(), function, receiver.Name());
+    log::Errorf(R"(clip "{}" calls {}, which no component of "{}" has)", clip.Name(), function, receiver.Name());
 }
 
 // The events passed on the way through one pass from `from` to `to`, in the order

@@ -38,8 +38,11 @@ Json WriteEnumName(E value) {
 
 // Gives a described enumeration of namespace engine its JSON by name; the field
 // walks find these overloads by argument lookup and prefer them to the numeric ones.
+// E names a type, which parentheses would not leave a declaration.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ENGINE_ENUM_JSON_BY_NAME(E)                                                        \
   inline void Read(E& value, const ::engine::Json& json, ::engine::JsonContext& context) { \
     ::engine::ReadEnumName(value, json, context);                                          \
   }                                                                                        \
   inline ::engine::Json Write(E value, ::engine::JsonContext&) { return ::engine::WriteEnumName(value); }
+// NOLINTEND(bugprone-macro-parentheses)

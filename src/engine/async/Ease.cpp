@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;
 
 float OutBounce(float t) {

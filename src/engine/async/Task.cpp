@@ -29,7 +29,7 @@ struct DelayWaiter {
   CancellationToken token;
 };
 
-void Poll(std::shared_ptr<DelayWaiter> waiter) {
+void Poll(const std::shared_ptr<DelayWaiter>& waiter) {
   if (!World::Exists()) return;
   World& world = World::Current();
   const Time& t = world.GetTime();
@@ -52,9 +52,9 @@ Task<void> Delay(float seconds, bool realTime, CancellationToken token) {
   const Time& t = World::Current().GetTime();
   waiter->until = (realTime ? t.unscaledTime : t.time) + seconds;
   waiter->realTime = realTime;
-  waiter->token = token;
+  waiter->token = std::move(token);
   Task<void> task = waiter->source.GetTask();
-  token.Register([waiter] { waiter->source.TrySetCanceled(); });
+  waiter->token.Register([waiter] { waiter->source.TrySetCanceled(); });
   if (seconds <= 0)
     waiter->source.TrySetResult();
   else
@@ -62,7 +62,7 @@ Task<void> Delay(float seconds, bool realTime, CancellationToken token) {
   return task;
 }
 
-Task<void> WhenAll(std::vector<Task<void>> tasks) {
+Task<void> WhenAll(const std::vector<Task<void>>& tasks) {
   auto source = std::make_shared<TaskCompletionSource<void>>();
   auto remaining = std::make_shared<size_t>(tasks.size());
   auto firstError = std::make_shared<std::exception_ptr>();

@@ -197,7 +197,7 @@ class CancellationTokenSource {
 // A task done after `seconds` of game time (real time when `realTime`); canceled by the token.
 Task<void> Delay(float seconds, bool realTime = false, CancellationToken token = {});
 // Done when every task is done; faulted with the first fault.
-Task<void> WhenAll(std::vector<Task<void>> tasks);
+Task<void> WhenAll(const std::vector<Task<void>>& tasks);
 // A task that is done already.
 Task<void> CompletedTask();
 

@@ -172,7 +172,8 @@ void TweenManager::Advance(uint32_t index, float dt) {
   d.elapsed += dt;
   Goto(index, d.elapsed - d.delay);
   Data& after = pool_[index];
-  if (after.active && !after.killed && after.loops >= 0 && after.elapsed - after.delay >= after.duration * after.loops)
+  if (after.active && !after.killed && after.loops >= 0 &&
+      after.elapsed - after.delay >= after.duration * static_cast<float>(after.loops))
     Kill(index, false);
 }
 

@@ -113,7 +113,9 @@ bool AudioDevice::Impl::OpenLoopback() {
   auto supported =
       reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
   renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-  if (!open || !supported || !renderSamples || !(device = open(nullptr))) return false;
+  if (!open || !supported || !renderSamples) return false;
+  device = open(nullptr);
+  if (!device) return false;
   const ALCint attributes[] = {
       ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
   if (supported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) context = alcCreateContext(device, attributes);
@@ -202,13 +204,13 @@ void AudioDevice::Impl::UpdateListener() {
 
 // A flat voice sits on the listener; a positioned one is moved from there towards
 // its node by its blend, so that a half blend is nearer and more central.
-void AudioDevice::Impl::Place(ALuint source, const AudioClip* clip, const VoiceSettings& v) const {
-  alSourcef(source, AL_GAIN, std::max(v.gain, 0.0f));
-  alSourcef(source, AL_PITCH, v.pitch);
-  alSourcei(source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
-  bool positioned = clip && clip->Channels() == 1 && v.spatialBlend > 0;
+void AudioDevice::Impl::Place(ALuint source, const AudioClip* clip, const VoiceSettings& settings) const {
+  alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
+  alSourcef(source, AL_PITCH, settings.pitch);
+  alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  bool positioned = clip && clip->Channels() == 1 && settings.spatialBlend > 0;
   ALfloat position[3] = {0, 0, 0};
-  if (positioned) ToAl(listenerPosition + (v.position - listenerPosition) * v.spatialBlend, position);
+  if (positioned) ToAl(listenerPosition + (settings.position - listenerPosition) * settings.spatialBlend, position);
   alSourcei(source, AL_SOURCE_RELATIVE, positioned ? AL_FALSE : AL_TRUE);
   alSourcefv(source, AL_POSITION, position);
 }
@@ -284,7 +286,7 @@ void AudioDevice::Update() {
     if (source->spatialBlend_ > 0) m.Place(source->voice_, source->clip_.TryGet(), source->Settings());
   if (m.output != AudioOutput::Silent) return;
   float step = std::min(m.world.GetTime().unscaledDeltaTime, kMaxSilentStepSeconds);
-  double wanted = step * m.sampleRate + m.silentCarry;
+  double wanted = step * static_cast<float>(m.sampleRate) + m.silentCarry;
   int frames = static_cast<int>(std::floor(wanted));
   m.silentCarry = wanted - frames;
   m.scratch.resize(static_cast<size_t>(frames) * 2);

@@ -61,7 +61,9 @@ void AudioSource::Play() {
   if (!clip || !IsActiveAndEnabled()) return;
   if (!voice_) {
     AudioDevice* device = Device();
-    if (!device || !(voice_ = device->NewVoice(*this))) return;
+    if (!device) return;
+    voice_ = device->NewVoice(*this);
+    if (!voice_) return;
     device_ = device;
   }
   device_->Play(voice_, *clip, Settings());

@@ -96,14 +96,17 @@ class Callback {
   bool ownerless_ = false;
 };
 
-template <class... Args>
-class Event {
+// An ordered list of comparable callbacks, copied on write, so that a walk over
+// a snapshot goes on unchanged while callbacks subscribe and unsubscribe.
+template <class C>
+class CallbackList {
  public:
-  using CallbackType = Callback<Args...>;
+  using CallbackType = C;
+  using Snapshot = std::shared_ptr<const std::vector<C>>;
 
-  void Add(CallbackType callback) { Mutable().push_back(std::move(callback)); }
+  void Add(C callback) { Mutable().push_back(std::move(callback)); }
   // Removes the last equal callback; returns whether one was found.
-  bool Remove(const CallbackType& callback) {
+  bool Remove(const C& callback) {
     if (!list_) return false;
     for (size_t i = list_->size(); i-- > 0;) {
       if ((*list_)[i] == callback) {
@@ -114,7 +117,7 @@ class Event {
     }
     return false;
   }
-  bool Contains(const CallbackType& callback) const {
+  bool Contains(const C& callback) const {
     if (!list_) return false;
     for (const auto& c : *list_)
       if (c == callback) return true;
@@ -122,35 +125,41 @@ class Event {
   }
   void Clear() { list_.reset(); }
   size_t Count() const { return list_ ? list_->size() : 0; }
-  const CallbackType& At(size_t i) const { return (*list_)[i]; }
+  const C& At(size_t i) const { return (*list_)[i]; }
+  // The list as it is now (null when empty); taking it allocates nothing.
+  Snapshot Current() const { return list_; }
+
+ private:
+  std::vector<C>& Mutable() {
+    if (!list_)
+      list_ = std::make_shared<std::vector<C>>();
+    else if (list_.use_count() > 1)
+      list_ = std::make_shared<std::vector<C>>(*list_);
+    return *list_;
+  }
+  std::shared_ptr<std::vector<C>> list_;
+};
+
+template <class... Args>
+class Event : public CallbackList<Callback<Args...>> {
+ public:
+  using CallbackType = Callback<Args...>;
 
   Event& operator+=(CallbackType callback) {
-    Add(std::move(callback));
+    this->Add(std::move(callback));
     return *this;
   }
   Event& operator-=(const CallbackType& callback) {
-    Remove(callback);
+    this->Remove(callback);
     return *this;
   }
 
   // Calls every callback of the list as it was when the call began.
   void Invoke(Args... args) const {
-    if (!list_) return;
-    std::shared_ptr<const std::vector<CallbackType>> snapshot = list_;
-    for (const CallbackType& callback : *snapshot) callback(args...);
+    if (auto snapshot = this->Current())
+      for (const CallbackType& callback : *snapshot) callback(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
-
- private:
-  // Copy on write: an Invoke in progress keeps its snapshot alive.
-  std::vector<CallbackType>& Mutable() {
-    if (!list_)
-      list_ = std::make_shared<std::vector<CallbackType>>();
-    else if (list_.use_count() > 1)
-      list_ = std::make_shared<std::vector<CallbackType>>(*list_);
-    return *list_;
-  }
-  std::shared_ptr<std::vector<CallbackType>> list_;
 };
 
 namespace detail {

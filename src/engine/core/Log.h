@@ -42,6 +42,9 @@ int AddSink(Sink sink);
 void RemoveSink(int token);
 // Where filtered lines go; by default standard error.
 void SetConsole(Sink console);
+// Switches the console off (no line reaches it, whatever the filter) or on again.
+void SetConsoleEnabled(bool enabled);
+bool ConsoleEnabled();
 
 // Counts the errors written since start-up; tests read it to fail on errors they did not expect.
 int ErrorCount();

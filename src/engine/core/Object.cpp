@@ -19,9 +19,10 @@ struct Table {
   int live = 0;
 };
 
+// Never destroyed: objects held by other statics (the asset store) may outlive any order of exit.
 Table& table() {
-  static Table t;
-  return t;
+  static Table* t = new Table;
+  return *t;
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +26,14 @@ const TypeInfo& TypeOf();
 
 // Old id to new id, for the references inside a cloned subtree.
 using RefMap = std::unordered_map<ObjectId, ObjectId>;
+
+// Editor metadata: a marker on a type (field empty) or on one of its fields,
+// for tools to read; the running game reads none of it. A type lists its markers
+// in a hidden friend, `std::vector<TypeMarker> EngineMarkers(std::type_identity<Class>)`.
+struct TypeMarker {
+  std::string_view field;
+  std::any marker;
+};
 
 // What JSON reading and writing need to know about references to named assets,
 // and where it collects the problems it meets.
@@ -70,6 +80,17 @@ class TypeInfo {
   }
   bool HasMethod(std::string_view name) const;
 
+  // The type's own markers; FindMarker looks in the bases too.
+  const std::vector<TypeMarker>& Markers() const { return markers_; }
+  template <class M>
+  const M* FindMarker(std::string_view field = {}) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+      for (const auto& m : t->markers_)
+        if (m.field == field)
+          if (const M* marker = std::any_cast<M>(&m.marker)) return marker;
+    return nullptr;
+  }
+
   template <class T>
   friend const TypeInfo& TypeOf();
 
@@ -88,6 +109,7 @@ class TypeInfo {
   Json (*write_)(const Object&, JsonContext&) = nullptr;
   uint32_t hooks_ = 0;
   std::vector<Method> methods_;
+  std::vector<TypeMarker> markers_;
 };
 
 // The registry by name, filled at start-up by explicit calls (never by static initialisers).
@@ -108,6 +130,13 @@ inline uint32_t EngineTypeHooks(const void*) { return 0; }
 // Whether a family of types reads and writes its fields as JSON (assets do;
 // components, built in code, do not, so their references need no complete types).
 constexpr bool EngineTypeJson(const void*) { return false; }
+
+// A field's name before it was renamed. A type lists its renamed fields in a
+// hidden friend `std::span<const FormerName> EngineFormerNames(std::type_identity<Class>)`.
+struct FormerName {
+  std::string_view field;
+  std::string_view former;
+};
 
 // ---- Field walks ------------------------------------------------------------
 
@@ -182,6 +211,16 @@ void Read(std::vector<T>& v, const Json& j, JsonContext& c) {
   }
 }
 
+// The member under the field's name or, in older documents, under its former name.
+template <class T>
+const Json* FindMember(const Json& j, std::string_view name) {
+  if (const Json* member = j.Find(name)) return member;
+  if constexpr (requires { EngineFormerNames(std::type_identity<T>{}); })
+    for (const FormerName& renamed : EngineFormerNames(std::type_identity<T>{}))
+      if (renamed.field == name) return j.Find(renamed.former);
+  return nullptr;
+}
+
 // Reads the declared members of `object` from a JSON object: unknown members
 // are skipped; absent ones keep their values, or are errors when strict.
 template <class T>
@@ -189,7 +228,7 @@ void ReadMembers(T& object, const Json& j, JsonContext& c) {
   if (!j.IsObject()) return c.Fail("expected an object");
   ForEachMember<T>([&](const char* name, auto pointer) {
     c.path.emplace_back(name);
-    if (const Json* member = j.Find(name))
+    if (const Json* member = FindMember<T>(j, name))
       Read(object.*pointer, *member, c);
     else if (c.strict)
       c.Fail("missing");
@@ -323,6 +362,8 @@ const TypeInfo& TypeOf() {
         return Json::MakeObject();
     };
     t.hooks_ = EngineTypeHooks(static_cast<const T*>(nullptr));
+    if constexpr (requires { EngineMarkers(std::type_identity<T>{}); })
+      t.markers_ = EngineMarkers(std::type_identity<T>{});
     if constexpr (field::Described<T>) {
       using namespace boost::describe;
       boost::mp11::mp_for_each<describe_members<T, mod_public | mod_function>>([&](auto d) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -16,8 +17,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -54,10 +53,8 @@ bool IsWebLink(std::string_view url) {
   for (char c : url)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   auto starts = [url](std::string_view scheme) {
-    if (url.size() <= scheme.size()) return false;
-    for (size_t i = 0; i < scheme.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    return true;
+    auto same = [](char s, char u) { return std::tolower(static_cast<unsigned char>(u)) == s; };
+    return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), same);
   };
   return starts("http://") || starts("https://");
 }

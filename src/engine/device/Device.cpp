@@ -2,38 +2,61 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/core/Log.h"
+#include "engine/device/PlainDevice.h"
+
 namespace engine {
+
+void Device::ShowDialog(Dialog dialog, DialogAnswer) {
+  log::Warningf("this device shows no dialogs: \"{}\" stays unanswered", dialog.title);
+}
+
+void Device::ShowToast(std::string_view message, ToastLength) { log::Messagef("toast: {}", message); }
+
+std::string PlainDevice::PersistentDataPath() {
+  auto path = std::filesystem::temp_directory_path() / "hemline-data";
+  std::filesystem::create_directories(path);
+  return path.string();
+}
+
+int PlainDevice::SystemMemoryMb() { return SDL_GetSystemRAM(); }
+
+std::string PlainDevice::OperatingSystem() { return SDL_GetPlatform(); }
+
+void PlainDevice::ShowDialog(Dialog dialog, DialogAnswer answer) {
+  dialogs_.push_back({std::move(dialog), std::move(answer)});
+}
+
+void PlainDevice::DismissDialog() {
+  if (!dialogs_.empty()) dialogs_.pop_back();
+}
+
+std::vector<Dialog> PlainDevice::OpenDialogs() const {
+  std::vector<Dialog> out;
+  for (const Open& open : dialogs_) out.push_back(open.dialog);
+  return out;
+}
+
+bool PlainDevice::Press(std::string_view button) {
+  if (dialogs_.empty()) return false;
+  const auto& buttons = dialogs_.back().dialog.buttons;
+  if (std::none_of(buttons.begin(), buttons.end(), [&](const DialogButton& b) { return b.name == button; }))
+    return false;
+  // Closed before the answer runs, so the answer may open the next dialog.
+  DialogAnswer answer = std::move(dialogs_.back().answer);
+  dialogs_.pop_back();
+  if (answer) answer(button);
+  return true;
+}
+
 namespace {
-
-// Used when no host installed a device: tests and tools.
-class PlainDevice final : public Device {
- public:
-  std::string PersistentDataPath() override {
-    auto path = std::filesystem::temp_directory_path() / "hemline-data";
-    std::filesystem::create_directories(path);
-    return path.string();
-  }
-  std::string DeviceId() override { return "00000000-0000-4000-8000-000000000000"; }
-  int SystemMemoryMb() override { return SDL_GetSystemRAM(); }
-  std::string PackageId() override { return device::kPackageId; }
-  std::string Model() override { return "desktop"; }
-  std::string OperatingSystem() override { return SDL_GetPlatform(); }
-  void OpenUrl(std::string_view) override {}
-  void SetClipboard(std::string_view text) override { clipboard_ = std::string(text); }
-  std::string Clipboard() override { return clipboard_; }
-  void SetKeepAwake(bool) override {}
-
- private:
-  std::string clipboard_;
-};
-
 std::unique_ptr<Device>& installed() {
   static std::unique_ptr<Device> d;
   return d;
 }
-
 }  // namespace
 
 namespace device {

@@ -1,5 +1,7 @@
 #include "engine/locale/StringTable.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 const std::string* StringTable::Find(std::string_view key) const {
@@ -17,7 +19,7 @@ bool StringTable::Read(const Json& json, const std::string& file, std::vector<st
     if (text.IsString())
       Set(key, text.AsString());
     else
-      errors.push_back(file + ": " + key + ": expected a text");
+      errors.push_back(fmt::format("{}: {}: expected a text", file, key));
   }
   return errors.size() == before;
 }

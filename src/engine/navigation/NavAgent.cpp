@@ -1,5 +1,6 @@
 #include "engine/navigation/NavAgent.h"
 
+#include <cstddef>
 #include <limits>
 
 #include "engine/navigation/NavScene.h"
@@ -69,7 +70,7 @@ float NavAgent::RemainingDistance() const {
                                    corners, nullptr, nullptr, &count, kMaxCorners);
   float distance = 0;
   Vec3 from = FromDt(agent->npos);
-  for (int i = 0; i < count; ++i) {
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
     Vec3 corner = FromDt(corners + i * 3);
     distance += glm::distance(from, corner);
     from = corner;

@@ -166,9 +166,9 @@ void NavSources::Gather(TileKey tile, NavTileInput& input) const {
   input.Clear();
   input.z = tile.first;
   input.x = tile.second;
-  float width = NavTileWidth(settings_), border = NavTileBorder(settings_);
-  Vec3 min(input.x * width - border, 0, input.z * width - border);
-  Vec3 max((input.x + 1) * width + border, 0, (input.z + 1) * width + border);
+  float border = NavTileBorder(settings_);
+  Vec3 min(NavTileStart(settings_, input.x) - border, 0, NavTileStart(settings_, input.z) - border);
+  Vec3 max(NavTileStart(settings_, input.x + 1) + border, 0, NavTileStart(settings_, input.z + 1) + border);
   bool any = false;
   for (const auto& [id, source] : sources_) {
     Vec3 lo = source.bounds.Min(), hi = source.bounds.Max();

@@ -50,9 +50,9 @@ rcConfig Configure(const NavMeshSettings& s, const NavTileInput& input) {
   cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
   cfg.detailSampleDist = s.cellSize * kDetailSampleCells;
   cfg.detailSampleMaxError = s.cellHeight * kDetailMaxErrorCells;
-  float width = NavTileWidth(s), border = cfg.borderSize * s.cellSize;
-  float min[3] = {input.x * width - border, input.minY, input.z * width - border};
-  float max[3] = {(input.x + 1) * width + border, input.maxY, (input.z + 1) * width + border};
+  float border = static_cast<float>(cfg.borderSize) * s.cellSize;
+  float min[3] = {NavTileStart(s, input.x) - border, input.minY, NavTileStart(s, input.z) - border};
+  float max[3] = {NavTileStart(s, input.x + 1) + border, input.maxY, NavTileStart(s, input.z + 1) + border};
   rcVcopy(cfg.bmin, min);
   rcVcopy(cfg.bmax, max);
   return cfg;
@@ -121,7 +121,13 @@ std::vector<unsigned char> ToDetour(const NavMeshSettings& s, const rcConfig& cf
 
 }  // namespace
 
-float NavTileWidth(const NavMeshSettings& settings) { return settings.tileCells * settings.cellSize; }
+float NavTileWidth(const NavMeshSettings& settings) {
+  return static_cast<float>(settings.tileCells) * settings.cellSize;
+}
+
+float NavTileStart(const NavMeshSettings& settings, int index) {
+  return static_cast<float>(index) * NavTileWidth(settings);
+}
 
 float NavTileBorder(const NavMeshSettings& settings) {
   return (std::ceil(settings.agentRadius / settings.cellSize) + 3) * settings.cellSize;

@@ -40,5 +40,7 @@ std::vector<unsigned char> BuildNavTile(const NavMeshSettings& settings, const N
 // The width of a tile and how far beyond it the build reads geometry, in metres.
 float NavTileWidth(const NavMeshSettings& settings);
 float NavTileBorder(const NavMeshSettings& settings);
+// Where tile `index` begins along x or z, in metres.
+float NavTileStart(const NavMeshSettings& settings, int index);
 
 }  // namespace engine

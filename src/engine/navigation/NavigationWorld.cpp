@@ -1,5 +1,7 @@
 #include "engine/navigation/NavigationWorld.h"
 
+#include <cstddef>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavScene.h"
@@ -18,7 +20,7 @@ void Straighten(const NavScene& scene, Vec3 from, Vec3 to, std::span<const dtPol
   int count = 0;
   scene.Query().findStraightPath(ToDt(from), ToDt(to), polys.data(), static_cast<int>(polys.size()), corners, nullptr,
                                  nullptr, &count, kMaxPathCorners);
-  for (int i = 0; i < count; ++i) path.corners.push_back(scene.ToWorld(FromDt(corners + i * 3)));
+  for (std::ptrdiff_t i = 0; i < count; ++i) path.corners.push_back(scene.ToWorld(FromDt(corners + i * 3)));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void FirstPersonCharacter::Frame() {
                : wanted;
   UpdateVertical(input.jump, dt);
 
-  PhysicsWorld& physics = GetWorld().GetModule<PhysicsWorld>();
+  auto& physics = GetWorld().GetModule<PhysicsWorld>();
   QueryFilter filter{physics.LayerCollisionMask(GetNode().Layer()), QueryTriggers::Ignore, body_->Id()};
   MotorCapsule shape{tuning_.radius, crouching_ ? tuning_.crouchHeight : tuning_.height, tuning_.skinWidth,
                      tuning_.stepOffset, std::cos(tuning_.slopeLimit * kDeg2Rad)};
@@ -99,7 +99,7 @@ void FirstPersonCharacter::UpdateCrouch(bool wanted) {
   if (wanted == crouching_) return;
   if (!wanted) {
     // Standing up needs the room above.
-    PhysicsWorld& physics = GetWorld().GetModule<PhysicsWorld>();
+    auto& physics = GetWorld().GetModule<PhysicsWorld>();
     QueryFilter filter{physics.LayerCollisionMask(GetNode().Layer()), QueryTriggers::Ignore, body_->Id()};
     MotorCapsule standing{tuning_.radius, tuning_.height, tuning_.skinWidth, tuning_.stepOffset, 0};
     if (CharacterMotor(physics, *capsule_, filter, standing)

@@ -23,7 +23,7 @@ void PhysicsScene::Sync() {
   for (Collider* collider : colliders_)
     if (!collider->state_->inCompound && !collider->state_->pending) SyncAlone(*collider);
   // Attaching last also places what the passes above found re-parented or rescaled.
-  for (size_t i = 0; i < pending_.size(); ++i) Attach(*pending_[i]);
+  for (Collider* collider : pending_) Attach(*collider);
   pending_.clear();
 }
 

@@ -82,8 +82,7 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::DeliverContacts() {
   const std::vector<ContactEvent>& events = scene_->Contacts().Events();
   std::array<ContactPoint, ContactPair::kMaxPoints> points;
-  for (size_t i = 0; i < events.size(); ++i) {
-    const ContactEvent& event = events[i];
+  for (const ContactEvent& event : events) {
     for (int side = 0; side < 2; ++side) {
       Collider* self = Ref<Collider>::FromId(side ? event.pair.b : event.pair.a).TryGet();
       Collider* other = Ref<Collider>::FromId(side ? event.pair.a : event.pair.b).TryGet();
@@ -109,8 +108,8 @@ void PhysicsWorld::CallContacts(Node& node, ContactPhase phase, Collider& other,
   static constexpr const char* kTriggerNames[] = {"TriggerEntered", "TriggerStayed", "TriggerExited"};
   static constexpr const char* kCollisionNames[] = {"CollisionBegan", "CollisionStayed", "CollisionEnded"};
   const char* name = (collision ? kCollisionNames : kTriggerNames)[static_cast<int>(phase)];
-  // By index: a call may add components to the node.
-  for (size_t i = 0; i < node.Components().size(); ++i) {
+  // By index: a call may add components to the node, which a range's iterators would not survive.
+  for (size_t i = 0; i < node.Components().size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component& c = *node.Components()[i];
     if (!(c.GetType().Hooks() & kHookContacts) || !c.IsActiveAndEnabled()) continue;
     World::Guard(c, name, [&] {

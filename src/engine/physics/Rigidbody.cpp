@@ -147,7 +147,7 @@ void Rigidbody::WakeUp() {
 bool Rigidbody::IsSleeping() const { return state_ && state_->body->getActivationState() == ISLAND_SLEEPING; }
 
 std::optional<RaycastHit> Rigidbody::SweepTest(Vec3 direction, float maxDistance, QueryTriggers triggers) {
-  PhysicsWorld& physics = GetWorld().GetModule<PhysicsWorld>();
+  auto& physics = GetWorld().GetModule<PhysicsWorld>();
   QueryFilter filter{.layers = physics.LayerCollisionMask(GetNode().Layer()), .triggers = triggers, .ignoreBody = Id()};
   std::optional<RaycastHit> nearest;
   physics.scene_->Sync();

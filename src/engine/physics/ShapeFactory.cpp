@@ -44,7 +44,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, Vec3 scale
     case ColliderShape::Kind::Box: {
       Vec3 half = glm::max(shape.size * 0.5f * glm::abs(scale), Vec3(kMinExtent));
       auto box = std::make_unique<btBoxShape>(ToBt(half));
-      box->setMargin(std::min(kBoxMargin, std::min({half.x, half.y, half.z})));
+      box->setMargin(std::min({kBoxMargin, half.x, half.y, half.z}));
       return box;
     }
     case ColliderShape::Kind::Sphere: {

@@ -41,7 +41,7 @@ V ValueOr(const MaterialValue* value, V fallback) {
 }  // namespace
 
 Material& Material::Create(std::string name, ShaderKind kind, BlendMode blend) {
-  Material& m = assets::Store().Create<Material>(std::move(name));
+  auto& m = assets::Store().Create<Material>(std::move(name));
   m.SetKind(kind);
   m.SetBlend(blend);
   return m;
@@ -84,10 +84,10 @@ Material::Params& Material::Globals() {
 void Material::Set(Params& params, std::string_view name, MaterialValue value) {
   for (auto& [key, v] : params)
     if (key == name) {
-      v = std::move(value);
+      v = value;
       return;
     }
-  params.emplace_back(std::string(name), std::move(value));
+  params.emplace_back(std::string(name), value);
 }
 
 const MaterialValue* Material::Find(const Params& params, std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Error.h"
@@ -22,7 +23,7 @@ struct Vertex {
 constexpr float kBaseSlice = 0.03f;
 constexpr float kBaseShare = 0.06f;
 
-uint8_t ToByte(float c) { return static_cast<uint8_t>(mathf::Clamp01(c) * 255.0f + 0.5f); }
+uint8_t ToByte(float c) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(c) * 255.0f)); }
 
 std::vector<Vertex> Interleave(const MeshData& d) {
   std::vector<Vertex> out(d.positions.size());
@@ -97,7 +98,7 @@ void Mesh::Upload() const {
                data_.indices.data(), GL_STATIC_DRAW);
   auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalised, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, normalised, sizeof(Vertex), gl::BufferOffset(offset));
   };
   attribute(gl::kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
   attribute(gl::kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal));

@@ -151,7 +151,7 @@ MeshData MeshBuilder::Coarse() const {
   return std::move(coarse.data_);
 }
 
-Mesh& MeshBuilder::Build(std::string name) const {
+Mesh& MeshBuilder::Build(const std::string& name) const {
   Mesh& mesh = assets::Store().Create<Mesh>(name);
   mesh.SetData(data_);
   MeshData coarse = Coarse();

@@ -52,7 +52,7 @@ class MeshBuilder {
   MeshData Coarse() const;
   // A mesh asset of everything built so far, in the asset store, with the coarse copy
   // as its level of detail when that saves enough triangles.
-  Mesh& Build(std::string name) const;
+  Mesh& Build(const std::string& name) const;
 
  private:
   struct Part;
@@ -65,7 +65,7 @@ class MeshBuilder {
   void BeginPart(const Color& color);
   void EndPart(const Placement& at);
   void Revolve(std::span<const Vec2> profile, int segments, bool smooth, bool capped);
-  void ExtrudeCaps(std::span<const Vec2> front, float z, Vec3 normal);
+  void ExtrudeCaps(std::span<const Vec2> ring, float z, Vec3 normal);
 
   // Less detail in the coarse copy.
   float Fine(float bevel) const { return coarse_ ? 0.0f : bevel; }

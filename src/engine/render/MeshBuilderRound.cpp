@@ -79,11 +79,11 @@ MeshBuilder& MeshBuilder::Capsule(float radius, float height, int segments, cons
   std::vector<Vec2> profile;
   for (int i = 0; i <= rings; ++i) {
     float a = -0.5f * kPi + 0.5f * kPi * static_cast<float>(i) / static_cast<float>(rings);
-    profile.push_back({std::cos(a) * radius, std::sin(a) * radius - straight});
+    profile.emplace_back(std::cos(a) * radius, std::sin(a) * radius - straight);
   }
   for (int i = straight > 0 ? 0 : 1; i <= rings; ++i) {
     float a = 0.5f * kPi * static_cast<float>(i) / static_cast<float>(rings);
-    profile.push_back({std::cos(a) * radius, std::sin(a) * radius + straight});
+    profile.emplace_back(std::cos(a) * radius, std::sin(a) * radius + straight);
   }
   profile.front().x = profile.back().x = 0;
   return Lathe(profile, segments, color, at, true, false);
@@ -126,6 +126,7 @@ MeshBuilder& MeshBuilder::Tube(std::span<const Vec3> path, float radius, int sid
     for (size_t end : {size_t{0}, path.size() - 1}) {
       Vec3 n = end == 0 ? -tangents.front() : tangents.back();
       std::vector<Vec3> cap;
+      cap.reserve(static_cast<size_t>(sides));
       for (int s = 0; s < sides; ++s) cap.push_back(data_.positions[rings[end] + static_cast<uint32_t>(s)]);
       Face(cap, n);
     }

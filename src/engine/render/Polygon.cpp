@@ -38,8 +38,9 @@ std::vector<uint32_t> Triangulate(std::span<const Vec2> points) {
   std::vector<uint32_t> ring(points.size()), out;
   std::iota(ring.begin(), ring.end(), 0u);
   if (SignedArea(points) < 0) std::reverse(ring.begin(), ring.end());
-  while (ring.size() > 3) {
-    size_t n = ring.size(), ear = n;
+  // Each pass clips one corner, so n stays the ring's size.
+  for (size_t n = ring.size(); n > 3; --n) {
+    size_t ear = n;
     for (size_t i = 0; i < n && ear == n; ++i)
       if (IsEar(points, ring, i)) ear = i;
     if (ear == n) ear = 0;  // a degenerate rest: clip anyway rather than loop

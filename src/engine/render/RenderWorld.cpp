@@ -3,7 +3,7 @@
 namespace engine {
 
 RenderWorld& RenderWorld::Of(World& world) {
-  if (RenderWorld* w = world.FindModule<RenderWorld>()) return *w;
+  if (auto* w = world.FindModule<RenderWorld>()) return *w;
   return world.AddModule(std::make_unique<RenderWorld>());
 }
 

@@ -64,7 +64,7 @@ void RegisterEnabled(T& component, Registry<T> RenderWorld::* registry) {
 }
 template <class T>
 void UnregisterDisabled(T& component, Registry<T> RenderWorld::* registry) {
-  if (RenderWorld* w = component.GetWorld().template FindModule<RenderWorld>()) (w->*registry).Remove(component);
+  if (auto* w = component.GetWorld().template FindModule<RenderWorld>()) (w->*registry).Remove(component);
 }
 
 }  // namespace engine

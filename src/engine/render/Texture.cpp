@@ -69,7 +69,7 @@ void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const 
 
 Texture& Texture::CreateRenderTarget(std::string name, int width, int height) {
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("width", "a render target needs a positive size");
-  Texture& t = assets::Store().Create<Texture>(std::move(name));
+  auto& t = assets::Store().Create<Texture>(std::move(name));
   std::vector<uint8_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
   t.SetPixels(width, height, clear);
   if (!gl::HasContext()) return t;

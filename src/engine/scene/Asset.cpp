@@ -43,15 +43,23 @@ Asset* AssetStore::Find(const TypeInfo& type, std::string_view name) const {
   return nullptr;
 }
 
+void AssetStore::RemoveAll(const TypeInfo& type) {
+  std::erase_if(assets_, [&](const std::unique_ptr<Asset>& a) { return a->GetType().IsA(type); });
+}
+
 bool AssetStore::LoadDocument(const Json& document, const std::string& file, bool strict,
                               std::vector<std::string>& errors) {
-  size_t before = errors.size();
+  return LoadDocuments({{&document, file}}, strict, errors);
+}
+
+// Makes the assets a document lists, noting what is wrong with its entries.
+void AssetStore::MakeAssets(const Json& document, const std::string& file, std::vector<Made>& made,
+                            std::vector<std::string>& errors) {
   const Json* list = document.Find("assets");
   if (!list || !list->IsArray()) {
     errors.push_back(file + ": assets: missing");
-    return false;
+    return;
   }
-  std::vector<std::pair<Asset*, const Json*>> made;
   for (size_t i = 0; i < list->Size(); ++i) {
     const Json& entry = list->At(i);
     std::string where = file + ": assets." + std::to_string(i);
@@ -71,18 +79,25 @@ bool AssetStore::LoadDocument(const Json& document, const std::string& file, boo
       continue;
     }
     std::unique_ptr<Asset> asset(static_cast<Asset*>(type->Create()));
-    made.emplace_back(asset.get(), &entry);
+    made.push_back({asset.get(), &entry, file});
     Add(std::move(asset), name->AsString());
   }
-  for (auto [asset, entry] : made) {
+}
+
+bool AssetStore::LoadDocuments(const std::vector<std::pair<const Json*, std::string>>& documents, bool strict,
+                               std::vector<std::string>& errors) {
+  size_t before = errors.size();
+  std::vector<Made> made;
+  for (const auto& [document, file] : documents) MakeAssets(*document, file, made, errors);
+  for (const Made& m : made) {
     StoreContext context(*this);
     context.strict = strict;
-    context.file = file;
-    context.path = {"assets", asset->Name()};
-    asset->GetType().ReadJson(*asset, *entry, context);
+    context.file = m.file;
+    context.path = {"assets", m.asset->Name()};
+    m.asset->GetType().ReadJson(*m.asset, *m.entry, context);
     errors.insert(errors.end(), context.errors.begin(), context.errors.end());
   }
-  for (auto [asset, entry] : made) asset->Loaded();
+  for (const Made& m : made) m.asset->Loaded();
   return errors.size() == before;
 }
 
@@ -98,20 +113,23 @@ bool AssetStore::LoadFolder(const std::string& folder, bool strict, std::vector<
   }
   std::sort(files.begin(), files.end());
   bool ok = true;
+  std::vector<Json> parsed;
+  parsed.reserve(files.size());
+  std::vector<std::pair<const Json*, std::string>> documents;
   for (const auto& path : files) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    Json document = Json::Parse(text.str(), &error);
+    parsed.push_back(Json::Parse(text.str(), &error));
     if (!error.empty()) {
       errors.push_back(path.string() + ": " + error);
       ok = false;
       continue;
     }
-    ok = LoadDocument(document, path.string(), strict, errors) && ok;
+    documents.emplace_back(&parsed.back(), path.string());
   }
-  return ok;
+  return LoadDocuments(documents, strict, errors) && ok;
 }
 
 Json AssetStore::Save(const Asset& asset) const {
@@ -126,6 +144,8 @@ Json AssetStore::Save(const Asset& asset) const {
 
 namespace assets {
 AssetStore& Store() {
+  // The table of objects is made first, so that it outlives the assets it indexes at exit.
+  [[maybe_unused]] static const int tableFirst = objects::LiveCount();
   static AssetStore store;
   return store;
 }
@@ -156,6 +176,13 @@ Object* Load(std::string_view name) {
   for (Asset* a : assets::Store().All<Asset>())
     if (a->Name() == name) return a;
   return nullptr;
+}
+
+bool Has(std::string_view name) {
+  if (registry().makers.contains(name)) return true;
+  for (Asset* a : assets::Store().All<Asset>())
+    if (a->Name() == name) return true;
+  return false;
 }
 
 void Clear() {

@@ -63,15 +63,32 @@ class AssetStore {
   // An asset with a field of its own named type names its asset type under "assetType".
   // Problems are named by file and key in `errors`; returns whether there were none.
   bool LoadDocument(const Json& document, const std::string& file, bool strict, std::vector<std::string>& errors);
-  // Loads every .json file below a folder, in name order.
+  // Loads every .json file below a folder, in name order, as one catalogue: references
+  // from one file to the assets of another resolve.
   bool LoadFolder(const std::string& folder, bool strict, std::vector<std::string>& errors);
   // Writes an asset's fields as the JSON it would be loaded from (with "assetType" when it has a type field).
   Json Save(const Asset& asset) const;
 
+  // Drops every asset of the type (or a subtype), so that a catalogue can be loaded afresh.
+  void RemoveAll(const TypeInfo& type);
+  template <class T>
+  void RemoveAll() {
+    RemoveAll(TypeOf<T>());
+  }
   void Clear() { assets_.clear(); }
   size_t Count() const { return assets_.size(); }
 
  private:
+  struct Made {
+    Asset* asset;
+    const Json* entry;
+    std::string file;
+  };
+  void MakeAssets(const Json& document, const std::string& file, std::vector<Made>& made,
+                  std::vector<std::string>& errors);
+  // Makes the assets of all the documents, then reads their fields.
+  bool LoadDocuments(const std::vector<std::pair<const Json*, std::string>>& documents, bool strict,
+                     std::vector<std::string>& errors);
   std::vector<std::unique_ptr<Asset>> assets_;
 };
 
@@ -91,6 +108,8 @@ using TemplateMaker = std::function<Node*()>;
 void RegisterTemplate(std::string name, TemplateMaker maker);
 // The asset or template of that name; null when there is none.
 Object* Load(std::string_view name);
+// Whether Load would find something by that name, without making a template.
+bool Has(std::string_view name);
 template <class T>
 T* Load(std::string_view name) {
   return dynamic_cast<T*>(Load(name));

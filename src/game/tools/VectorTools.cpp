@@ -31,13 +31,15 @@ Vec2 Vector2Tool::Lerp(Vec2 baseVector, Vec2 targetVector, float t) {
   return _v;
 }
 
-bool Vector2Tool::Intersection(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2, Vec2& vr) {
-  Vec2 d1 = a2 - a1, d2 = b2 - b1;
+bool Vector2Tool::Intersection(Vec2 line1_v1, Vec2 line1_v2, Vec2 line2_v1, Vec2 line2_v2, Vec2& vr) {
+  Vec2 d1 = line1_v2 - line1_v1, d2 = line2_v2 - line2_v1, gap = line1_v1 - line2_v1;
   float den = d1.x * d2.y - d1.y * d2.x;
-  float s = (-d1.y * (a1.x - b1.x) + d1.x * (a1.y - b1.y)) / den;
-  float t = ((a1.y - b1.y) * d2.x - (a1.x - b1.x) * d2.y) / den;
-  if (!(s >= 0 && s <= 1 && t >= 0 && t <= 1)) return false;  // parallel segments give NaN, and so false
-  vr = a1 + d1 * t;
+  float s = (-d1.y * gap.x + d1.x * gap.y) / den;
+  float t = (gap.y * d2.x - gap.x * d2.y) / den;
+  // Parallel segments give NaN or infinities, which fail these comparisons.
+  const bool crosses = s >= 0 && s <= 1 && t >= 0 && t <= 1;
+  if (!crosses) return false;
+  vr = line1_v1 + d1 * t;
   return true;
 }
 

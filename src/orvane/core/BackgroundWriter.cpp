@@ -12,7 +12,7 @@ void BackgroundWriter::Post(std::string path, Bytes bytes) {
   std::lock_guard lock(mutex_);
   std::erase_if(pending_, [&](const Job& job) { return job.path == path; });
   pending_.push_back({std::move(path), std::move(bytes), nextNumber_++});
-  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+  if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
   wake_.notify_one();
 }
 
@@ -37,7 +37,7 @@ std::optional<std::string> BackgroundWriter::TakeFailure() {
   return std::exchange(failure_, std::nullopt);
 }
 
-void BackgroundWriter::Run(std::stop_token stop) {
+void BackgroundWriter::Run(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   for (;;) {
     // A stop request still lets the pending writes finish.

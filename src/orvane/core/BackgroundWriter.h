@@ -43,7 +43,7 @@ class BackgroundWriter {
     uint64_t number = 0;
   };
 
-  void Run(std::stop_token stop);
+  void Run(const std::stop_token& stop);
   void WriteInOrder(const std::string& path, std::span<const uint8_t> bytes, uint64_t number);
 
   std::mutex mutex_;  // guards the fields up to thread_

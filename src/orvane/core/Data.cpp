@@ -29,6 +29,14 @@ State& state() {
 
 Data::Store EmptyStore() { return Data::Store(Data::INIT_SIZE); }
 
+// The store, read from the file first when there is none; throws when there still is none.
+Data::Store& LoadedStore() {
+  std::optional<Data::Store>& datas = state().datas;
+  if (!datas) Data::LoadAll();
+  if (!datas) throw engine::NullReferenceError("The data store is missing.");
+  return *datas;
+}
+
 struct Decoded {
   std::optional<Data::Store> store;
   std::optional<std::string> error;  // set when the bytes are malformed
@@ -143,22 +151,12 @@ Bytes Data::Backup() { return Serialize(state().datas); }
 
 void Data::Restore(std::span<const uint8_t> bytes) { state().datas = Decode(bytes).store; }
 
-void Data::RequireNullCheck() {
-  if (state().datas) return;
-  LoadAll();
-  if (!state().datas) throw engine::NullReferenceError("The data store is missing.");
-}
+void Data::RequireNullCheck() { LoadedStore(); }
 
 ConcurrentEvent<>& Data::OnSaveEvent() { return state().onSave; }
 
-void Data::Put(std::string_view key, Bytes bytes) {
-  RequireNullCheck();
-  state().datas->Set(std::string(key), std::move(bytes));
-}
+void Data::Put(std::string_view key, Bytes bytes) { LoadedStore().Set(std::string(key), std::move(bytes)); }
 
-const Bytes* Data::Find(std::string_view key) {
-  RequireNullCheck();
-  return state().datas->Find(key);
-}
+const Bytes* Data::Find(std::string_view key) { return LoadedStore().Find(key); }
 
 }  // namespace Orvane

@@ -54,7 +54,7 @@ int DaysInMonth(int year, int month) {
 
 // The local zone's offset from UTC, in seconds, at a UTC moment.
 int64_t LocalOffsetAtUtc(int64_t utcTicks) {
-  std::time_t t = static_cast<std::time_t>(utcTicks / DateTime::kTicksPerSecond - kUnixEpochSeconds);
+  auto t = static_cast<std::time_t>(utcTicks / DateTime::kTicksPerSecond - kUnixEpochSeconds);
   std::tm local{};
   if (!localtime_r(&t, &local)) return 0;
   return local.tm_gmtoff;
@@ -95,7 +95,7 @@ std::optional<DateTime> DateTime::FromCivil(int year, int month, int day, int ho
       subsecondTicks >= kTicksPerSecond)
     return std::nullopt;
   int64_t days = DaysFromCivil(year, month, day) - DaysFromCivil(1, 1, 1);
-  int64_t seconds = days * 86'400 + hour * 3600 + minute * 60 + second;
+  int64_t seconds = days * 86'400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
   return DateTime(seconds * kTicksPerSecond + subsecondTicks, kind);
 }
 

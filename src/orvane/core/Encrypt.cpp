@@ -9,7 +9,7 @@ void GetSelfXorBytes(std::span<uint8_t> bytes, int startIndex, int length, std::
   const size_t end = static_cast<size_t>(startIndex) + static_cast<size_t>(length);
   if (startIndex < 0 || length < 0 || end > bytes.size())
     throw engine::ArgumentError("Start index or length is invalid.");
-  for (size_t i = static_cast<size_t>(startIndex); i < end; ++i) bytes[i] ^= code[i % code.size()];
+  for (auto i = static_cast<size_t>(startIndex); i < end; ++i) bytes[i] ^= code[i % code.size()];
 }
 
 void GetSelfXorBytes(std::span<uint8_t> bytes, std::span<const uint8_t> code) {

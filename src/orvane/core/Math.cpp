@@ -157,7 +157,7 @@ float Wrap(WrapMode mode, float value, float max, float min) {
 
 float Gamma(float value, float absmax, float gamma) {
   if (Abs(value) > absmax) return value;
-  float sign = static_cast<float>((value > 0) - (value < 0));
+  auto sign = static_cast<float>((value > 0) - (value < 0));
   return sign * Pow(Abs(value) / absmax, gamma) * absmax;
 }
 

@@ -7,25 +7,26 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <type_traits>
 
 namespace Orvane::Math {
 
-inline constexpr float PI = 3.14159265358979323846f;
-inline constexpr float TWO_PI = static_cast<float>(2 * 3.14159265358979323846);
-inline constexpr float PI_2 = static_cast<float>(3.14159265358979323846 / 2);
-inline constexpr float PI_3 = static_cast<float>(3.14159265358979323846 / 3);
-inline constexpr float PI_4 = static_cast<float>(3.14159265358979323846 / 4);
-inline constexpr float PI_8 = static_cast<float>(3.14159265358979323846 / 8);
-inline constexpr float PI_16 = static_cast<float>(3.14159265358979323846 / 16);
-inline constexpr float THREE_PI_2 = static_cast<float>(3 * 3.14159265358979323846 / 2);
-inline constexpr float E = 2.71828182845904523536f;
-inline constexpr float GOLDEN_RATIO = 1.61803398874989484820f;
-inline constexpr float SQRT2 = 1.41421356237309504880f;
+inline constexpr float PI = std::numbers::pi_v<float>;
+inline constexpr float TWO_PI = static_cast<float>(2 * std::numbers::pi);
+inline constexpr float PI_2 = static_cast<float>(std::numbers::pi / 2);
+inline constexpr float PI_3 = static_cast<float>(std::numbers::pi / 3);
+inline constexpr float PI_4 = static_cast<float>(std::numbers::pi / 4);
+inline constexpr float PI_8 = static_cast<float>(std::numbers::pi / 8);
+inline constexpr float PI_16 = static_cast<float>(std::numbers::pi / 16);
+inline constexpr float THREE_PI_2 = static_cast<float>(3 * std::numbers::pi / 2);
+inline constexpr float E = std::numbers::e_v<float>;
+inline constexpr float GOLDEN_RATIO = std::numbers::phi_v<float>;
+inline constexpr float SQRT2 = std::numbers::sqrt2_v<float>;
 inline constexpr float RSQRT2 = 0.70710678118654752440f;
-inline constexpr float DEG_TO_RAD = static_cast<float>(3.14159265358979323846 / 180);
-inline constexpr float RAD_TO_DEG = static_cast<float>(180 / 3.14159265358979323846);
+inline constexpr float DEG_TO_RAD = static_cast<float>(std::numbers::pi / 180);
+inline constexpr float RAD_TO_DEG = static_cast<float>(180 / std::numbers::pi);
 // A small double for comparisons (<cfloat> owns the name DBL_EPSILON as a macro).
 inline constexpr double DOUBLE_EPSILON = 9.99999943962493e-11;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();

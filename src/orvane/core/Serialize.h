@@ -55,6 +55,10 @@ struct Marked {
     r.Read<uint8_t>();
     return true;
   }
+
+ private:
+  Marked() = default;
+  friend Body;
 };
 
 template <class T>

@@ -22,7 +22,9 @@ char32_t NextCodePoint(std::string_view s, size_t& at) {
   for (size_t i = 1; valid && i < length; ++i) valid = IsContinuation(byte(at + i));
   if (valid && length >= 3) {
     const uint8_t second = byte(at + 1);
-    valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second > 0x8F);
+    const bool overlong = (lead == 0xE0 && second < 0xA0) || (lead == 0xF0 && second < 0x90);
+    const bool beyondUnicode = lead == 0xF4 && second > 0x8F;
+    valid = !overlong && !beyondUnicode;
   }
   if (!valid) {
     ++at;

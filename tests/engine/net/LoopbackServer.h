@@ -1,5 +1,5 @@
 #pragma once
-// A tiny HTTP server on 127.0.0.1 for the tests of whatever makes web requests.
+// A tiny HTTP server on 127.0.0.1 for tests, with canned replies by path.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace engine {
+namespace engine::testing {
 
 inline int ListenOnLoopback(int& port) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -87,4 +87,4 @@ inline std::string Reply(const std::string& status, const std::string& body, boo
   return head + "\r\n" + body;
 }
 
-}  // namespace engine
+}  // namespace engine::testing

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <optional>
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ListenOnLoopback;
+using testing::LoopbackServer;
+using testing::Reply;
 
 // How long a test waits for a loopback answer before it calls the request lost.
 constexpr auto kPatience = 10s;

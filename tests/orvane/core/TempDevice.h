@@ -1,6 +1,7 @@
 #pragma once
 // A device whose persistent-data folder is a fresh temporary folder, removed again
-// with the fixture; it also records the clipboard and the links it is asked to open.
+// with the fixture; it also records the clipboard and the links it is asked to open,
+// and reaches the network as a test sets it.
 
 #include <unistd.h>
 
@@ -26,9 +27,11 @@ class TempDevice final : public engine::Device {
   void SetClipboard(std::string_view text) override { clipboard = std::string(text); }
   std::string Clipboard() override { return clipboard; }
   void SetKeepAwake(bool) override {}
+  engine::NetworkReachability InternetReachability() override { return reachability; }
 
   std::string openedUrl;
   std::string clipboard;
+  engine::NetworkReachability reachability = engine::NetworkReachability::ViaLocalAreaNetwork;
 
  private:
   std::filesystem::path folder_;

@@ -31,13 +31,14 @@ class LocalRemoteConfigTest : public ServicesFixture {
     return path.string();
   }
 
-  engine::LoopbackServer server{{
-      {"/good", engine::Reply("200 OK", kGoodAnswer)},
-      {"/malformed", engine::Reply("200 OK", R"({"startCash": 250)")},
-      {"/nested", engine::Reply("200 OK", R"({"startCash": [250]})")},
-      {"/list", engine::Reply("200 OK", "[250]")},
-      {"/oversized", engine::Reply("200 OK", R"({"startCash": ")" + std::string(kMaxAnswerBytes, '9') + "\"}")},
-      {"/missing", engine::Reply("404 Not Found", "{}")},
+  engine::testing::LoopbackServer server{{
+      {"/good", engine::testing::Reply("200 OK", kGoodAnswer)},
+      {"/malformed", engine::testing::Reply("200 OK", R"({"startCash": 250)")},
+      {"/nested", engine::testing::Reply("200 OK", R"({"startCash": [250]})")},
+      {"/list", engine::testing::Reply("200 OK", "[250]")},
+      {"/oversized",
+       engine::testing::Reply("200 OK", R"({"startCash": ")" + std::string(kMaxAnswerBytes, '9') + "\"}")},
+      {"/missing", engine::testing::Reply("404 Not Found", "{}")},
   }};  // any other path is held without an answer: a late one
 };
 

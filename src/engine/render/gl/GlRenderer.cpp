@@ -90,8 +90,7 @@ void GlRenderer::DrawFrame() {
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, Vec2i size) {
-  scene_.DrawView(View::Of(camera, size), Registered(), stats_);
-  DrawUi(&camera, size);
+  scene_.DrawView(View::Of(camera, size), Registered(), stats_, [&] { DrawUi(&camera, size); });
 }
 
 void GlRenderer::DrawScreenUi() {
@@ -117,7 +116,7 @@ namespace engine::render {
 
 Renderer& Install(World& world) {
   if (!gl::HasContext()) throw InvalidOperationError("the renderer needs a current GL context (open a Window first)");
-  if (Renderer* r = world.FindModule<Renderer>()) return *r;
+  if (auto* r = world.FindModule<Renderer>()) return *r;
   auto renderer = std::make_unique<gl::GlRenderer>(world);
   Renderer& r = *renderer;
   world.AddModule<Renderer>(std::move(renderer));

@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Context.h"
+#include "engine/render/gl/VertexLayout.h"
 
 namespace engine::gl {
 namespace {
@@ -105,7 +106,7 @@ void GlUiBatch::Submit(const Style& style, const std::vector<Vertex>& vertices, 
   indexBuffer_.Fill(std::span<const uint32_t>(indices), GL_ELEMENT_ARRAY_BUFFER);
   auto attribute = [](GLuint location, GLint size, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
   };
   attribute(0, 3, offsetof(Vertex, position));
   attribute(1, 2, offsetof(Vertex, uv));

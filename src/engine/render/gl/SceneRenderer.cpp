@@ -65,14 +65,22 @@ void SceneRenderer::Clear(const View& view, const RenderWorld& world) const {
   glClear(bits);
 }
 
-void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderStats& stats) {
-  glViewport(0, 0, view.size.x, view.size.y);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glFrontFace(GL_CW);
+void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderStats& stats,
+                             const std::function<void()>& beforeOverlay) {
+  auto state = [&view] {
+    glViewport(0, 0, view.size.x, view.size.y);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glFrontFace(GL_CW);
+  };
+  state();
   Clear(view, world);
   ViewUniforms u = Uniforms(view, world);
   DrawLayers(view, u, world, view.layerMask & ~view.overlayMask, true, stats);
+  if (beforeOverlay) {
+    beforeOverlay();
+    state();
+  }
   if (!(view.overlayMask & view.layerMask)) return;
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);

@@ -3,6 +3,7 @@
 // contact shadows, sky, transparent batches, billboards, outlines, then the
 // overlay layers over a cleared depth. Owns the shaders and the shadow map.
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/RenderWorld.h"
@@ -21,7 +22,10 @@ class SceneRenderer {
   // Renders the sun's shadow map around `view`, for the views drawn after it; without it views are unshadowed.
   void RenderShadows(const View& view, const RenderWorld& world, RenderStats& stats);
   void ClearShadows() { shadowsReady_ = false; }
-  void DrawView(const View& view, const RenderWorld& world, RenderStats& stats);
+  // `beforeOverlay` draws what belongs to the view's world (its world canvases) while the
+  // world's depth is still there, before the overlay layers clear it.
+  void DrawView(const View& view, const RenderWorld& world, RenderStats& stats,
+                const std::function<void()>& beforeOverlay = {});
   // Draws a list made up in code into `framebuffer`, under a fixed light from the view's upper left (icons).
   void DrawStudio(const View& view, const DrawList& list, uint32_t framebuffer, RenderStats& stats);
   ShaderLibrary& Shaders() { return shaders_; }

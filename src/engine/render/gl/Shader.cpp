@@ -39,27 +39,33 @@ GLuint Compile(GLenum stage, std::string_view file, std::string_view defines) {
   return shader;
 }
 
+// The linked program; it is made only once both shaders compile, so that a compile error leaves none behind.
+GLuint Link(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexFile, defines);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentFile, defines);
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw InvalidOperationError(std::string(vertexFile) + " does not link: " + log);
+  }
+  return program;
+}
+
 bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW; }
 
 }  // namespace
 
-Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexFile, defines);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentFile, defines);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    glDeleteProgram(program_);
-    throw InvalidOperationError(std::string(vertexFile) + " does not link: " + log);
-  }
+Shader::Shader(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines)
+    : program_(Link(vertexFile, fragmentFile, defines)) {
   Reflect();
 }
 

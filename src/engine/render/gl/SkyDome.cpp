@@ -14,7 +14,7 @@ MeshData Dome() {
     float pitch = kPi * (static_cast<float>(r) / kRings - 0.5f);
     for (int s = 0; s <= kSegments; ++s) {
       float yaw = 2.0f * kPi * static_cast<float>(s) / kSegments;
-      d.positions.push_back({std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)});
+      d.positions.emplace_back(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
     }
   }
   for (uint32_t r = 0; r < kRings; ++r)

@@ -16,9 +16,8 @@ void PointInstanceAttributes(uint32_t buffer, size_t first) {
   size_t base = first * sizeof(Instance);
   for (GLuint i = 0; i < 4; ++i)
     glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(base + offsetof(Instance, model) + i * sizeof(Vec4)));
-  glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        reinterpret_cast<const void*>(base + offsetof(Instance, tint)));
+                          BufferOffset(base + offsetof(Instance, model) + i * sizeof(Vec4)));
+  glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), BufferOffset(base + offsetof(Instance, tint)));
 }
 
 }  // namespace engine::gl

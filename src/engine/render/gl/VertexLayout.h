@@ -17,6 +17,12 @@ struct Instance {
   Vec4 tint;
 };
 
+// A byte offset into the bound array buffer, in the pointer form that glVertexAttribPointer takes.
+inline const void* BufferOffset(size_t bytes) {
+  // GL reads the "pointer" as that offset and never follows it.
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // Turns the instance attributes on for the bound vertex array, one step per instance.
 void EnableInstanceAttributes();
 // Points them at `buffer`, starting at instance `first`.

@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers shared by the furniture designs.
+
+#include "content/ContainerDesign.h"
+#include "content/ModelPalette.h"
+
+namespace content::designs {
+
+// A box that is drawn and also stands solid.
+inline void Solid(ContainerDesign& d, engine::Vec3 size, float bevel, const engine::Color& color, engine::Vec3 at) {
+  d.body.Box(size, bevel, color, {at});
+  d.solids.push_back({at, size * 0.5f});
+}
+
+// An area frame at a position, turned by yaw (an area on the far side of a table looks the other way).
+inline engine::Placement Frame(engine::Vec3 at, float yaw = 0, float pitch = 0) { return {at, {pitch, yaw, 0}}; }
+
+// A volume from its lower and upper corners, in the area's frame.
+inline engine::Bounds Volume(engine::Vec3 min, engine::Vec3 max) { return engine::Bounds::FromMinMax(min, max); }
+
+// Closes a design: its footprint from its solids.
+inline ContainerDesign Finished(ContainerDesign d) {
+  d.footprint = FootprintOf(d.solids);
+  return d;
+}
+
+}  // namespace content::designs

@@ -1,0 +1,279 @@
+// The HUD's always-shown layer: the interaction buttons, the notice banner, the
+// keypad and the settings panel.
+
+#include "content/HudParts.h"
+#include "content/Theme.h"
+#include "content/UiKit.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Selector.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Switch.h"
+#include "game/hud/InteractionBox.h"
+#include "game/hud/InteractionButton.h"
+#include "game/hud/LocalizedText.h"
+#include "game/hud/Notification.h"
+#include "game/hud/NumpadKeyboard.h"
+#include "game/hud/UIManager.h"
+#include "game/hud/UIMotion.h"
+#include "game/settings/SettingManager.h"
+#include "game/settings/ToggleSwap.h"
+
+namespace content::hud {
+namespace {
+using engine::RectTransform;
+using engine::Vec2;
+namespace theme = content::theme;
+
+constexpr float kMargin = theme::kSpace6;
+constexpr Vec2 kButtonSize{340, theme::kTouch};
+constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
+constexpr float kBannerHeight = 104;
+constexpr Vec2 kKeypadKey{150, 104};
+constexpr float kRowHeight = 112;
+
+// The template the HUD copies for each registered button: a pill with a label and a tip.
+game::InteractionButton& MakeButtonTemplate() {
+  engine::Node& root = engine::World::Current().CreateTemplate("InteractionButton");
+  engine::Button& pill = kit::PillButton("interaction button", root.GetTransform(), {0.5f, 0.5f}, kButtonSize, "",
+                                         theme::kCard, theme::kTeal);
+  auto& rect = static_cast<RectTransform&>(pill.GetTransform());
+  rect.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize(kButtonSize);
+  RectTransform& tip = kit::Card("tip", rect, {0.5f, 1}, {360, 88}, theme::kCoral, {0, 64});
+  kit::Icon(tip, theme::kIconHand, 44, theme::kWhite).GetTransform().SetLocalEulerAngles({0, 0, -90});
+  tip.GetNode().SetActive(false);
+  auto& button = rect.GetNode().AddComponent<game::InteractionButton>([&](game::InteractionButton& b) {
+    b.text = rect.GetNode().FindChild("label")->GetComponent<engine::Text>();
+    b.tutorial = tip.GetNode();
+  });
+  pill.onClick.AddPersistent(button, "OnPressed");
+  return button;
+}
+
+// The label of a button made by the kit follows an entry of a string table.
+void Localize(engine::Button& button, const std::string& table, const std::string& key) {
+  button.GetNode().FindChild("label")->AddComponent<game::LocalizedText>(
+      [&](game::LocalizedText& t) { t.stringReference = engine::LocalizedString(table, key); });
+}
+
+engine::Switch& OnOff(RectTransform& row) {
+  RectTransform& track = kit::Place("switch", row, {1, 0.5f}, {168, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
+  engine::Image& plate = kit::Rounded(track, theme::kLine, 44);
+  RectTransform& knob = kit::Place("knob", track, {0, 0.5f}, {76, 76});
+  kit::Rounded(knob, theme::kWhite, 38).SetRaycastTarget(false);
+  auto& control = track.GetNode().AddComponent<engine::Switch>();
+  control.SetKnob(knob);
+  control.SetTrack(plate);
+  control.SetTrackColors(theme::kLine, theme::kTeal);
+  control.SetKnobInset(6);
+  return control;
+}
+
+RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::string& key) {
+  RectTransform& row = kit::Place(key, column, {0.5f, 1}, {760, kRowHeight});
+  row.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize({760, kRowHeight});
+  kit::Rounded(row, theme::kPaper, theme::kRadiusSmall).SetRaycastTarget(false);
+  RectTransform& icon = kit::Place("icon", row, {0, 0.5f}, {64, 64}, {theme::kSpace4, 0}, {0, 0.5f});
+  kit::Icon(icon, glyph, 44, theme::kTeal);
+  RectTransform& name = kit::Place("name", row, {0, 0.5f}, {330, kRowHeight}, {112, 0}, {0, 0.5f});
+  LocalLabel(name, "Settings", key, theme::kText, theme::kCharcoal, engine::TextAnchor::MiddleLeft);
+  return row;
+}
+
+engine::Selector& GraphicsSelector(RectTransform& row) {
+  RectTransform& box = kit::Place("selector", row, {1, 0.5f}, {360, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
+  RectTransform& value = kit::Stretch("value", box);
+  engine::Text& label = kit::Label(value, "", theme::kText, theme::kCharcoal);
+  label.SetFontStyle(engine::FontStyle::Bold);
+  engine::Button& previous =
+      kit::IconButton("previous", box, {0, 0.5f}, 88, theme::kIconPrevious, theme::kWhite, theme::kTeal, {44, 0});
+  engine::Button& next =
+      kit::IconButton("next", box, {1, 0.5f}, 88, theme::kIconNext, theme::kWhite, theme::kTeal, {-44, 0});
+  auto& selector = box.GetNode().AddComponent<engine::Selector>();
+  std::vector<std::string> options;
+  for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
+    options.push_back(engine::localization::Get("Settings", level));
+  selector.SetOptions(std::move(options));
+  selector.SetLabel(label);
+  selector.SetButtons(previous, next);
+  return selector;
+}
+
+engine::Slider& SensitivitySlider(RectTransform& row) {
+  constexpr float kGroove = 300, kHandle = 72, kTrackHeight = 88;
+  RectTransform& track =
+      kit::Place("slider", row, {1, 0.5f}, {kGroove + kHandle, kTrackHeight}, {-theme::kSpace4, 0}, {1, 0.5f});
+  RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {kGroove, 16});
+  kit::Rounded(groove, theme::kLine, 8);
+  RectTransform& fill = kit::Stretch("fill", groove);
+  kit::Rounded(fill, theme::kTealLight, 8).SetRaycastTarget(false);
+  RectTransform& area = kit::Stretch("handle area", track);
+  area.SetOffsetMin({kHandle / 2, 0});
+  area.SetOffsetMax({-kHandle / 2, 0});
+  // The slider hangs the handle from the whole height of its area: the size is what it adds to it.
+  RectTransform& handle = kit::Place("handle", area, {0, 0.5f}, {kHandle, kHandle - kTrackHeight});
+  kit::Rounded(handle, theme::kTeal, kHandle / 2).SetRaycastTarget(false);
+  auto& slider = track.GetNode().AddComponent<engine::Slider>();
+  slider.SetHandleRect(handle);
+  slider.SetFillRect(fill);
+  return slider;
+}
+
+}  // namespace
+
+void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
+  RectTransform& area = kit::Stretch("interaction box", consistent);
+  auto& box = area.GetNode().AddComponent<game::InteractionBox>();
+  RectTransform& layout =
+      kit::Place("free layout", area, {1, 0}, {kButtonSize.x, 600}, {-kMargin, kMargin + 176 + theme::kSpace6}, {1, 0});
+  auto& column = layout.GetNode().AddComponent<engine::VerticalLayout>();
+  column.SetSpacing(theme::kSpace2);
+  column.SetChildAlignment(engine::TextAnchor::LowerRight);
+  column.SetChildForceExpand(engine::RectAxis::Vertical, false);
+  box.layout = layout;
+  // Four fixed slots in a row left of the interaction key; the keys 1 to 4 press them.
+  for (int i = 0; i < 4; ++i) {
+    float x = -kKeyColumn - kButtonSize.x / 2 - static_cast<float>(3 - i) * (kButtonSize.x + theme::kSpace3);
+    RectTransform& slot = kit::Place("slot " + std::to_string(i), area, {1, 0}, kButtonSize,
+                                     {x, kMargin + kButtonSize.y / 2 + theme::kSpace4}, {0.5f, 0.5f});
+    box.slots.emplace_back(slot);
+  }
+  ui.interactionBox = box;
+  ui.interactionButtonPrefab = MakeButtonTemplate();
+}
+
+void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
+  RectTransform& shown = kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kMargin - kBannerHeight / 2});
+  RectTransform& hidden = kit::Place("notice hidden", consistent, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
+  RectTransform& banner = kit::Card("notice", consistent, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
+                                    {0, -kMargin - kBannerHeight / 2}, kBannerHeight / 2);
+  engine::Text& text =
+      kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);
+  text.SetFontStyle(engine::FontStyle::Bold);
+  text.SetBestFit(true, theme::kTextSmall, theme::kTextLarge);
+  auto& group = banner.GetNode().AddComponent<engine::CanvasGroup>();
+  group.SetBlocksRaycasts(false);
+  ui.notification = banner.GetNode().AddComponent<game::Notification>([&](game::Notification& n) {
+    n.notiText = text;
+    n.opacity = group;
+    n.hidePos = hidden;
+    n.showPos = shown;
+  });
+  banner.GetNode().SetActive(false);
+}
+
+void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
+  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
+  RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
+  RectTransform& title =
+      kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
+  engine::Text& titleText = kit::Label(title, "", theme::kText, theme::kMuted);
+  RectTransform& field = kit::Place("value", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace3, 104}, {0, -160});
+  kit::Rounded(field, theme::kPaper, theme::kRadiusSmall);
+  engine::Text& valueText =
+      kit::Label(field, "", theme::kNumber, theme::kCharcoal, engine::TextAnchor::MiddleRight, theme::kSpace4);
+  valueText.SetRichText(false);
+  valueText.SetFontStyle(engine::FontStyle::Bold);
+  auto& keypad = pad.GetNode().AddComponent<game::NumpadKeyboard>([&](game::NumpadKeyboard& k) {
+    k.value = valueText;
+    k.title = titleText;
+  });
+  RectTransform& keys =
+      kit::Place("keys", pad, {0.5f, 1}, {size.x, 4 * kKeypadKey.y + 3 * theme::kSpace2}, {0, -240}, {0.5f, 1});
+  auto& grid = keys.GetNode().AddComponent<engine::GridLayout>();
+  grid.SetCellSize(kKeypadKey);
+  grid.SetSpacing({theme::kSpace3, theme::kSpace2});
+  grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
+  grid.SetConstraint(engine::GridConstraint::FixedColumnCount, 3);
+  for (const char* digit : {"7", "8", "9", "4", "5", "6", "1", "2", "3", ".", "0"}) {
+    engine::Button& key =
+        kit::PillButton(digit, keys, {0.5f, 0.5f}, kKeypadKey, digit, theme::kPaper, theme::kCharcoal);
+    key.GetNode().FindChild("label")->GetComponent<engine::Text>()->SetFontSize(theme::kNumber * 0.75f);
+    key.onClick.AddListener(
+        engine::Callback<>::Function(&keypad, [&keypad, d = std::string(digit)] { keypad.AddValue(d); }));
+  }
+  engine::Button& erase =
+      kit::IconButton("delete", keys, {0.5f, 0.5f}, kKeypadKey.y, theme::kIconBackspace, theme::kPaper, theme::kCoral);
+  erase.onClick.AddPersistent(keypad, "DeleteDigit");
+  engine::Button& ok = kit::PillButton("ok", pad, {0.5f, 0}, {size.x - 2 * theme::kSpace3, kKeypadKey.y}, "",
+                                       theme::kTeal, theme::kWhite, {0, theme::kSpace3 + kKeypadKey.y / 2});
+  Localize(ok, "Hud", "keypadOk");
+  ok.onClick.AddPersistent(keypad, "OK");
+  ui.numpadKeyboard = keypad;
+  pad.GetNode().SetActive(false);
+}
+
+game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consistent, game::UIManager& ui) {
+  RectTransform& backdrop = kit::Stretch("settings backdrop", consistent);
+  kit::Fill(backdrop, theme::kBackdrop);
+  backdrop.GetNode().SetActive(false);
+  Vec2 size{880, 780};
+  RectTransform& shown = kit::Place("settings shown", consistent, {0.5f, 0.5f}, {10, 10});
+  RectTransform& hidden = kit::Place("settings hidden", consistent, {1, 1}, {10, 10}, {-kMargin - 48, -kMargin - 48});
+  RectTransform& panel = kit::Card("settings", consistent, {0.5f, 0.5f}, size, theme::kCard);
+  panel.GetNode().AddComponent<engine::CanvasGroup>();
+  panel.GetNode().AddComponent<game::LinkedActivation>(
+      [&](game::LinkedActivation& link) { link.linkedObject = backdrop.GetNode(); });
+
+  RectTransform& title = kit::Place("title", panel, {0.5f, 1}, {520, 96}, {0, -theme::kSpace4 - 40});
+  LocalLabel(title, "Settings", "title", theme::kTitle, theme::kCharcoal).SetFontStyle(engine::FontStyle::Bold);
+  engine::Button& titleTap = kit::MakeButton(title, *title.GetNode().FindChild("label")->GetComponent<engine::Text>());
+  title.GetNode().FindChild("label")->GetComponent<engine::Text>()->SetRaycastTarget(true);
+
+  RectTransform& column =
+      kit::Place("rows", panel, {0.5f, 1}, {760, 4 * kRowHeight + 3 * theme::kSpace2}, {0, -144}, {0.5f, 1});
+  auto& rows = column.GetNode().AddComponent<engine::VerticalLayout>();
+  rows.SetSpacing(theme::kSpace2);
+  rows.SetChildForceExpand(engine::RectAxis::Vertical, false);
+  engine::Switch& music = OnOff(SettingRow(column, theme::kIconMusic, "music"));
+  engine::Switch& sound = OnOff(SettingRow(column, theme::kIconSound, "sound"));
+  engine::Selector& graphics = GraphicsSelector(SettingRow(column, theme::kIconGraphics, "graphics"));
+  engine::Slider& look = SensitivitySlider(SettingRow(column, theme::kIconLook, "sensitivity"));
+  look.SetRange(0.1f, 2);
+
+  // The developer button (hidden until unlocked) and the close button share the bottom row, centred.
+  RectTransform& buttons =
+      kit::Place("buttons", panel, {0.5f, 0}, {760, theme::kTouch}, {0, theme::kSpace6 + theme::kTouch / 2});
+  auto& row = buttons.GetNode().AddComponent<engine::HorizontalLayout>();
+  row.SetSpacing(theme::kSpace4);
+  row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row.SetChildForceExpand(engine::RectAxis::Horizontal, false);
+  row.SetChildControlsSize(engine::RectAxis::Horizontal, false);
+  row.SetChildControlsSize(engine::RectAxis::Vertical, false);
+  engine::Button& developer =
+      kit::PillButton("developer", buttons, {0.5f, 0.5f}, {360, theme::kTouch}, "", theme::kPaper, theme::kCharcoal);
+  Localize(developer, "Settings", "developer");
+  engine::Button& close =
+      kit::PillButton("close", buttons, {0.5f, 0.5f}, {360, theme::kTouch}, "", theme::kTeal, theme::kWhite);
+  Localize(close, "Settings", "close");
+
+  auto& settings = panel.GetNode().AddComponent<game::SettingManager>([&](game::SettingManager& s) {
+    s.musicSwitch = music;
+    s.sfxSwitch = sound;
+    s.graphicSelector = graphics;
+    s.sensitivitySlider = look;
+    s.cheatBtn = developer.GetNode();
+    s.hidePos = hidden;
+    s.showPos = shown;
+  });
+  music.onValueChanged.AddPersistent(settings, "SetMusic");
+  sound.onValueChanged.AddPersistent(settings, "SetSfx");
+  graphics.onValueChanged.AddPersistent(settings, "SetGraphic");
+  look.onValueChanged.AddPersistent(settings, "SetSensitivity");
+  close.onClick.AddPersistent(settings, "Close");
+  titleTap.onClick.AddPersistent(settings, "OnTitleClick");
+  developer.GetNode().SetActive(false);
+  panel.GetNode().SetActive(false);
+
+  engine::Button& open =
+      kit::IconButton("settings button", overlay, {1, 1}, theme::kTouch, theme::kIconSettings, theme::kCard,
+                      theme::kCharcoal, {-kMargin - theme::kTouch / 2, -kMargin - theme::kTouch / 2});
+  engine::Ref<engine::Node> panelNode(panel.GetNode());
+  open.onClick.AddListener(engine::Callback<>::Function(&open, [panelNode] { panelNode->SetActive(true); }));
+  return settings;
+}
+
+}  // namespace content::hud

@@ -1,0 +1,42 @@
+#pragma once
+// Private to the HUD's builders: the parts of the heads-up display, each built
+// under the layer it belongs to and wired into the HUD hub.
+
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Joystick;
+}
+
+namespace game {
+class InputManager;
+class SettingManager;
+class UIManager;
+}  // namespace game
+
+namespace content::hud {
+
+// A label whose text follows an entry of a string table through the language's changes.
+engine::Text& LocalLabel(engine::RectTransform& rect, const std::string& table, const std::string& key, float size,
+                         const engine::Color& color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                         float inset = 0);
+
+// The screen area behind everything that takes look drags.
+engine::Node& BuildLookPanel(engine::RectTransform& root, game::InputManager& input);
+engine::Joystick& BuildJoystick(engine::RectTransform& overlay);
+// Cash, energy and level, top left.
+void BuildCurrencyBar(engine::RectTransform& overlay, game::UIManager& ui);
+// The crosshair, the hold indicator, the hint, the box indicator, the info popup and the interaction key.
+void BuildPrompts(engine::RectTransform& overlay, game::UIManager& ui);
+// The slots and free layout of the interaction buttons, and the button template.
+void BuildInteractionBox(engine::RectTransform& consistent, game::UIManager& ui);
+void BuildNotification(engine::RectTransform& consistent, game::UIManager& ui);
+void BuildKeypad(engine::RectTransform& consistent, game::UIManager& ui);
+// The settings panel over a dimmed backdrop, and the button that opens it.
+game::SettingManager& BuildSettings(engine::RectTransform& overlay, engine::RectTransform& consistent,
+                                    game::UIManager& ui);
+
+}  // namespace content::hud

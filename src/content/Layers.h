@@ -1,0 +1,11 @@
+#pragma once
+// The physics and drawing layers the game uses by name, and which of them collide.
+
+namespace content {
+
+// Names the game's layers in the engine's table (at start-up).
+void NameLayers();
+// Carried objects collide with nothing: they neither block the walk nor trip the bin from the hand.
+void SetLayerCollisions();
+
+}  // namespace content

@@ -1,0 +1,105 @@
+#include "content/UiKit.h"
+
+#include "content/Theme.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace content::kit {
+namespace {
+constexpr float kIconShare = 0.5f;  // of a round button's diameter
+constexpr float kPressedScale = 0.94f;
+}  // namespace
+
+engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                             engine::Vec2 offset, engine::Vec2 pivot) {
+  auto& rect =
+      static_cast<engine::RectTransform&>(engine::Node::Create<engine::RectTransform>(name, &parent).GetTransform());
+  rect.SetAnchorMin(anchor);
+  rect.SetAnchorMax(anchor);
+  rect.SetPivot(pivot.x < 0 ? engine::Vec2(0.5f) : pivot);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent, float inset) {
+  engine::RectTransform& rect = Place(name, parent, {0.5f, 0.5f}, {-2 * inset, -2 * inset});
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  return rect;
+}
+
+engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color) {
+  auto& image = rect.GetNode().AddComponent<engine::Image>();
+  image.SetColor(color);
+  return image;
+}
+
+engine::Image& Rounded(engine::RectTransform& rect, const engine::Color& color, float radius) {
+  engine::Image& image = Fill(rect, color);
+  image.SetSprite(&engine::CanvasSystem::Get().RoundedRect(radius));
+  image.SetType(engine::ImageType::Sliced);
+  return image;
+}
+
+engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                            const engine::Color& color, engine::Vec2 offset, float radius) {
+  if (radius < 0) radius = theme::kRadius;
+  engine::RectTransform& card = Place(name, parent, anchor, size, offset);
+  engine::RectTransform& shadow = Stretch("shadow", card, -theme::kShadowGrowth);
+  shadow.SetAnchoredPosition(theme::kShadowOffset);
+  engine::Image& blur = Fill(shadow, theme::kShadow);
+  blur.SetSprite(&engine::CanvasSystem::Get().Shadow(radius, theme::kShadowBlur));
+  blur.SetType(engine::ImageType::Sliced);
+  blur.SetRaycastTarget(false);
+  Rounded(Stretch("plate", card), color, radius);
+  return card;
+}
+
+engine::Image& PlateOf(engine::RectTransform& card) {
+  return *card.GetNode().FindChild("plate")->GetComponent<engine::Image>();
+}
+
+engine::Text& Label(engine::RectTransform& rect, const std::string& text, float size, const engine::Color& color,
+                    engine::TextAnchor align, float inset) {
+  auto& label = Stretch("label", rect, inset).GetNode().AddComponent<engine::Text>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetAlignment(align);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+engine::Text& Icon(engine::RectTransform& rect, const char* glyph, float size, const engine::Color& color) {
+  engine::Text& icon = Label(rect, glyph, size, color);
+  icon.GetNode().SetName("icon");
+  icon.SetRichText(false);
+  return icon;
+}
+
+engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target) {
+  auto& button = rect.GetNode().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&target);
+  button.SetTransition(engine::Transition::Scale);
+  button.SetPressedScale(kPressedScale);
+  return button;
+}
+
+engine::Button& PillButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                           const std::string& text, const engine::Color& plate, const engine::Color& ink,
+                           engine::Vec2 offset) {
+  engine::RectTransform& card = Card(name, parent, anchor, size, plate, offset, size.y / 2);
+  Label(card, text, theme::kText, ink, engine::TextAnchor::MiddleCenter, theme::kSpace2)
+      .SetFontStyle(engine::FontStyle::Bold);
+  return MakeButton(card, PlateOf(card));
+}
+
+engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, float diameter,
+                           const char* glyph, const engine::Color& plate, const engine::Color& ink,
+                           engine::Vec2 offset) {
+  engine::RectTransform& card = Card(name, parent, anchor, {diameter, diameter}, plate, offset, diameter / 2);
+  Icon(card, glyph, diameter * kIconShare, ink);
+  return MakeButton(card, PlateOf(card));
+}
+
+}  // namespace content::kit

@@ -1,0 +1,44 @@
+#pragma once
+// The pieces the game's interface is built from, in the theme's look: placed
+// and stretched rectangles, rounded cards with soft shadows, labels, icons,
+// pill buttons and round icon buttons.
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content::kit {
+
+// A rectangle under `parent` hung from the point `anchor` (fractions of the parent) by its own
+// point `pivot` (its centre when not given), moved by `offset`.
+engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                             engine::Vec2 offset = {}, engine::Vec2 pivot = engine::Vec2(-1));
+// A rectangle over the whole of its parent, `inset` in from each edge.
+engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent, float inset = 0);
+// A flat colour, or a rounded plate of `radius`, over the rectangle.
+engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color);
+engine::Image& Rounded(engine::RectTransform& rect, const engine::Color& color, float radius);
+// A card: its soft shadow, then its rounded plate; what goes on it is added under the returned rectangle.
+engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                            const engine::Color& color, engine::Vec2 offset = {}, float radius = -1);
+// The plate of a card made by Card.
+engine::Image& PlateOf(engine::RectTransform& card);
+// A label over the rectangle, `inset` in from its edges.
+engine::Text& Label(engine::RectTransform& rect, const std::string& text, float size, const engine::Color& color,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, float inset = 0);
+// A glyph of the icon font, centred in the rectangle.
+engine::Text& Icon(engine::RectTransform& rect, const char* glyph, float size, const engine::Color& color);
+// A button whose target is the plate; it squashes while pressed.
+engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target);
+// A pill-shaped button with a label.
+engine::Button& PillButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                           const std::string& text, const engine::Color& plate, const engine::Color& ink,
+                           engine::Vec2 offset = {});
+// A round button with an icon.
+engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, float diameter,
+                           const char* glyph, const engine::Color& plate, const engine::Color& ink,
+                           engine::Vec2 offset = {});
+
+}  // namespace content::kit

@@ -1,0 +1,23 @@
+#pragma once
+// The game's ad facade. Here so far: the interstitial slot that screens call
+// when they close; the rewarded videos come with the ads.
+
+#include <string_view>
+
+#include "engine/scene/World.h"
+
+namespace game {
+
+class AdsManager : public engine::Component {
+ public:
+  // The interstitial slot: it shows nothing and runs `actionDone` at once; the
+  // placement and the interval flag have no effect.
+  static void ShowAdUnit(const engine::Callback<>& actionDone, std::string_view position,
+                         bool ignoreAdsInterval = false) {
+    actionDone();
+  }
+
+  ENGINE_CLASS_NOFIELDS(AdsManager, engine::Component)
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The game's analytics facade: each operation turns one game fact into one event.
+// Here so far: the events of the store's cash, energy, level and boxes; the
+// analytics sender with its readiness check comes with the game's analytics.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "services/AnalyticsPort.h"
+
+namespace game {
+
+class TrackerManager : public engine::Component {
+ public:
+  inline static engine::Ref<TrackerManager> instance;
+
+  void TrackLevel(int level, bool isStart);
+  void TrackThrowBox(bool isDestroyed, int itemRemain);
+  void TrackHardCurrency(int amount, const std::string& placement, bool isRw);
+  void TrackSoftCurrency(float amount, const std::string& placement, bool isRw);
+  // The user properties that follow every event but level_status.
+  void TrackUserProperties();
+
+ protected:
+  void Created() override;
+
+ private:
+  using Parameters = std::vector<services::AnalyticsParameter>;
+  static void Send(std::string_view event, const Parameters& parameters);
+
+  ENGINE_CLASS_NOFIELDS(TrackerManager, engine::Component)
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The in-game banner: one notice at a time slides in with a coloured message,
+// plays the sound its colour chooses, and fades away after its time.
+
+#include "engine/async/Tween.h"
+#include "engine/locale/LocalizedString.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class Notification : public engine::Component {
+ public:
+  static constexpr engine::Color kInfo{1, 1, 1, 1};
+  static constexpr engine::Color kSuccess{0, 1, 0, 1};
+  static constexpr engine::Color kRefusal{1, 0, 0, 1};
+  // How long every caller shows a notice.
+  static constexpr float kDuration = 2;
+
+  engine::Ref<engine::Text> notiText;
+  engine::Ref<engine::CanvasGroup> opacity;
+  engine::Ref<engine::Transform> hidePos, showPos;
+  // Seconds left before the banner hides.
+  float disableNotiTimer = 0;
+  engine::Tween fadeTween, moveTween;
+  bool isDisabling = false;
+
+  // Shows one notice, replacing the one shown; there is no queue.
+  void ShowNotification(const engine::LocalizedString& text, engine::Color color, bool playSound, float duration);
+  // The usual call: the HUD's banner, with sound, for two seconds.
+  static void Show(const engine::LocalizedString& text, engine::Color color);
+
+ protected:
+  void Frame() override;
+
+ private:
+  void PlaySound(engine::Color color) const;
+
+  ENGINE_CLASS(Notification, engine::Component,
+               (notiText, opacity, hidePos, showPos, disableNotiTimer, isDisabling, ShowNotification), (), ())
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/props/MarkerMotion.h"
+
+#include "engine/async/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/store/SceneReferences.h"
+
+namespace game {
+namespace {
+constexpr float kBobDepth = 0.3f, kBobSeconds = 1;
+constexpr float kTurnDegreesPerSecond = 100;
+constexpr float kFullHDAspect = 1.8888888f, kSquareAspect = 1.5555556f;
+
+engine::Ref<engine::Transform> MainCameraTransform() {
+  SceneReferences* refs = SceneReferences::TryGet();
+  engine::Camera* camera = refs ? refs->mainCam.TryGet() : nullptr;
+  return camera ? engine::Ref<engine::Transform>(camera->GetTransform()) : engine::Ref<engine::Transform>();
+}
+
+void Face(engine::Transform& self, const engine::Ref<engine::Transform>& camera) {
+  if (engine::Transform* eye = camera.TryGet()) self.LookAt(eye->Position());
+}
+}  // namespace
+
+void LookAtCamera::FirstFrame() { mainCamera = MainCameraTransform(); }
+
+void LookAtCamera::Frame() { Face(GetTransform(), mainCamera); }
+
+void FacingCameraAndUpDown::FirstFrame() {
+  originalY = GetTransform().Position().y;
+  mainCamera = MainCameraTransform();
+  Down();
+}
+
+void FacingCameraAndUpDown::Down() {
+  engine::Ref<FacingCameraAndUpDown> self(this);
+  engine::tween::MoveY(GetTransform(), originalY - kBobDepth, kBobSeconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self] {
+        if (FacingCameraAndUpDown* m = self.TryGet()) m->Up();
+      });
+}
+
+void FacingCameraAndUpDown::Up() {
+  engine::Ref<FacingCameraAndUpDown> self(this);
+  engine::tween::MoveY(GetTransform(), originalY, kBobSeconds).SetEase(engine::Ease::Linear).OnComplete([self] {
+    if (FacingCameraAndUpDown* m = self.TryGet()) m->Down();
+  });
+}
+
+void FacingCameraAndUpDown::Frame() { Face(GetTransform(), mainCamera); }
+
+void Rotate::FirstFrame() { angle = GetTransform().EulerAngles(); }
+
+void Rotate::Frame() {
+  angle.y += GetWorld().GetTime().deltaTime * kTurnDegreesPerSecond;
+  GetTransform().SetEulerAngles(angle);
+}
+
+void AutoAdjustCamera::Enabled() {
+  engine::Vec2 screen = engine::input::Get().ScreenSize();
+  if (screen.y <= 0) return;
+  float aspect = screen.x / screen.y;
+  engine::Transform& t = GetTransform();
+  engine::Vec3 p = t.LocalPosition();
+  if (aspect < kFullHDAspect) p.z = fullHDDistance;
+  if (aspect < kSquareAspect) p.z = squareDistance;
+  t.SetLocalPosition(p);
+}
+
+void ReverseObject::Get() {
+  engine::Transform& t = GetTransform();
+  for (int i = 0; i < t.ChildCount(); ++i) listobj.emplace_back(t.Child(i));
+}
+
+void ReverseObject::Reverse() {
+  for (const engine::Ref<engine::Transform>& ref : listobj)
+    if (engine::Transform* t = ref.TryGet()) {
+      engine::Vec3 scale = t->LocalScale();
+      t->SetLocalScale({-scale.x, scale.y, scale.z});
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// Small behaviours of world markers and cameras: facing the camera, bobbing,
+// turning, a camera distance fitted to the screen's shape, and a mirror tool.
+
+#include <vector>
+
+#include "engine/scene/World.h"
+
+namespace game {
+
+// Turns to face the main camera every frame.
+class LookAtCamera : public engine::Component {
+ public:
+  engine::Ref<engine::Transform> mainCamera;
+
+ protected:
+  void FirstFrame() override;
+  void Frame() override;
+  ENGINE_CLASS(LookAtCamera, engine::Component, (), (), ())
+};
+
+// Faces the main camera and bobs up and down by 0.3 for ever.
+class FacingCameraAndUpDown : public engine::Component {
+ public:
+  float originalY = 0;
+  engine::Ref<engine::Transform> mainCamera;
+
+ protected:
+  void FirstFrame() override;
+  void Frame() override;
+
+ private:
+  void Down();
+  void Up();
+  ENGINE_CLASS(FacingCameraAndUpDown, engine::Component, (), (), ())
+};
+
+// Turns about the world vertical at 100 degrees per second.
+class Rotate : public engine::Component {
+ public:
+  engine::Vec3 angle{0};
+
+ protected:
+  void FirstFrame() override;
+  void Frame() override;
+  ENGINE_CLASS(Rotate, engine::Component, (), (), ())
+};
+
+// Moves a camera closer on narrower screens: to fullHDDistance below 17:9, to squareDistance below 14:9.
+class AutoAdjustCamera : public engine::Component {
+ public:
+  float fullHDDistance = 0;
+  float squareDistance = 0;
+
+ protected:
+  void Enabled() override;
+  ENGINE_CLASS(AutoAdjustCamera, engine::Component, (fullHDDistance, squareDistance), (), ())
+};
+
+// A tool that mirrors objects: Get lists the children, Reverse negates their x scale.
+class ReverseObject : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Transform>> listobj;
+  void Get();
+  void Reverse();
+  ENGINE_CLASS(ReverseObject, engine::Component, (listobj, Get, Reverse), (), ())
+};
+
+// A marker; it does nothing.
+class Shake : public engine::Component {
+  ENGINE_CLASS_NOFIELDS(Shake, engine::Component)
+};
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "game/save/SaveManager.h"
+
+#include "engine/core/Math.h"
+#include "game/save/SaveRecords.h"
+#include "game/sections/Section.h"
+#include "game/session/RemoteConfigControl.h"
+#include "game/settings/SettingManager.h"
+#include "game/store/SceneReferences.h"
+#include "game/store/StoreDatabase.h"
+
+namespace game {
+namespace {
+// A product without a saved price sells at this share of its package price.
+constexpr float kDefaultPriceShare = 0.8f;
+StoreDatabase& Store() { return *SceneReferences::Get().storeDatabase; }
+void Flag(std::string_view key) {
+  engine::prefs::SetInt(key, 1);
+  engine::prefs::Save();
+}
+}  // namespace
+
+void SaveManager::Created() {
+  isFirstSession = engine::prefs::GetInt(kFirstSessionKey) == 0;
+  Flag(kFirstSessionKey);
+}
+
+void SaveManager::SaveSetting(const SettingSaveData& data) const { records::Write(kSettingsKey, data); }
+
+void SaveManager::LoadSetting() const {
+  if (SettingManager* settings = SceneReferences::Get().settingManager.TryGet())
+    settings->LoadSetting(records::Read<SettingSaveData>(kSettingsKey));
+}
+
+void SaveManager::SaveTutorialData() const { records::Write(kTutorialsKey, tutorialSaveData); }
+
+void SaveManager::LoadTutorialInfo() {
+  tutorialSaveData = records::Read<TutorialSaveData>(kTutorialsKey).value_or(TutorialSaveData{});
+}
+
+void SaveManager::SaveCurrency(float money, int energy) const {
+  if (!currencyLoaded_) return;
+  engine::prefs::SetFloat(kMoneyKey, money);
+  engine::prefs::SetInt(kEnergyKey, energy);
+  engine::prefs::Save();
+}
+
+void SaveManager::LoadCurrency() {
+  StoreDatabase& store = Store();
+  store.cash = engine::prefs::GetFloat(kMoneyKey, static_cast<float>(RemoteConfigControl::StartCash()));
+  store.energy = engine::prefs::GetInt(kEnergyKey, RemoteConfigControl::StartEnergy());
+  currencyLoaded_ = true;
+  store.UpdateCurrency();
+}
+
+void SaveManager::SaveStoreLevel(int level, int exp) const {
+  engine::prefs::SetInt(kLevelKey, level);
+  engine::prefs::SetInt(kExpKey, exp);
+  engine::prefs::Save();
+}
+
+void SaveManager::LoadStoreLevel() const {
+  StoreDatabase& store = Store();
+  store.storeLevel = engine::prefs::GetInt(kLevelKey, 1);
+  store.exp = engine::prefs::GetInt(kExpKey, 0);
+}
+
+void SaveManager::SaveStoreName(const std::string& name) const {
+  engine::prefs::SetString(kStoreNameKey, name);
+  engine::prefs::Save();
+}
+
+void SaveManager::LoadStoreName() const {
+  Store().UpdateStoreName(engine::prefs::GetString(kStoreNameKey, kDefaultStoreName), false);
+}
+
+void SaveManager::SaveItemPrice(const ItemSO& item) const {
+  engine::prefs::SetFloat(item.Name(), item.price);
+  engine::prefs::SetInt(item.Name() + kSetPricedSuffix, 1);
+  engine::prefs::Save();
+}
+
+void SaveManager::LoadItem(ItemSO& item) const {
+  item.userSetPriced = engine::prefs::GetInt(item.Name() + kSetPricedSuffix) == 1;
+  float stored = engine::prefs::GetFloat(item.Name(), 0);
+  if (stored == 0) stored = item.packagePrice * kDefaultPriceShare;
+  item.price = engine::mathf::RoundHalfEven(stored, 2);
+}
+
+void SaveManager::SaveLicense(const LicenseSO& license) const { Flag(license.Name()); }
+
+void SaveManager::LoadLicense() const {
+  StoreDatabase& store = Store();
+  for (const auto& license : store.allLicensesData)
+    if (license && engine::prefs::GetInt(license->Name()) == 1) store.licenses.push_back(license);
+}
+
+void SaveManager::SaveSection(const SectionSO& section) const { Flag(section.sectionName); }
+
+void SaveManager::LoadSection() const {
+  StoreDatabase& store = Store();
+  for (const auto& ref : store.allSections)
+    if (Section* section = ref.TryGet(); section && section->sectionData)
+      if (engine::prefs::GetInt(section->sectionData->sectionName) == 1) {
+        section->OpenSection();
+        store.sectionsUnlocked.push_back(section->sectionData);
+      }
+}
+
+// The loads whose records exist so far, in the order of the game's load. The currency loads at
+// once here; in a first session it is to wait for the remote settings once they are fetched.
+void SaveManager::FirstFrame() {
+  LoadCurrency();
+  for (const auto& product : Store().allProductsData)
+    if (product) product->Init();
+  LoadSetting();
+  LoadLicense();
+  LoadSection();
+  LoadStoreLevel();
+  LoadTutorialInfo();
+  LoadStoreName();
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// Saving and loading of the game's progress. Here so far: the settings, the
+// tutorial record, the currencies, the level, the products' prices, licences,
+// sections and the store name; the world record comes with the save and load of the game.
+
+#include "engine/scene/World.h"
+#include "game/settings/SettingSaveData.h"
+#include "game/store/LicenseSO.h"
+#include "game/store/SectionSO.h"
+
+namespace game {
+
+// The one-time tips of the interaction buttons "Place" and "Set Price" have been shown.
+struct TutorialSaveData {
+  bool place = false;
+  bool setPrice = false;
+};
+BOOST_DESCRIBE_STRUCT(TutorialSaveData, (), (place, setPrice))
+
+class SaveManager : public engine::Component {
+ public:
+  static constexpr const char* kSettingsKey = "Settings";
+  static constexpr const char* kTutorialsKey = "Tutorials";
+
+  static constexpr const char* kFirstSessionKey = "FirstSession";
+  static constexpr const char* kMoneyKey = "Money";
+  static constexpr const char* kEnergyKey = "Energy";
+  static constexpr const char* kLevelKey = "StoreLevel";
+  static constexpr const char* kExpKey = "Exp";
+  static constexpr const char* kStoreNameKey = "StoreName";
+  static constexpr const char* kSetPricedSuffix = "_SetPriced";
+  // The store's name until the player gives it one.
+  static constexpr const char* kDefaultStoreName = "商店";
+
+  // The live tutorial flags, changed in place before SaveTutorialData.
+  TutorialSaveData tutorialSaveData;
+  // This start is the first after installation.
+  bool isFirstSession = false;
+
+  // Writes cash and energy, once they have been loaded in this session.
+  void SaveCurrency(float money, int energy) const;
+  void LoadCurrency();
+  void SaveStoreLevel(int level, int exp) const;
+  void LoadStoreLevel() const;
+  void SaveStoreName(const std::string& name) const;
+  void LoadStoreName() const;
+  // A product's price, stored as it is, and that the player has set it.
+  void SaveItemPrice(const ItemSO& item) const;
+  // The saved price, 0.8 of the package price until the player has set one, rounded to cents.
+  void LoadItem(ItemSO& item) const;
+  void SaveLicense(const LicenseSO& license) const;
+  void LoadLicense() const;
+  void SaveSection(const SectionSO& section) const;
+  void LoadSection() const;
+
+  void SaveSetting(const SettingSaveData& data) const;
+  // Hands the saved settings, or none, to the settings panel, which applies them or its defaults.
+  void LoadSetting() const;
+  void SaveTutorialData() const;
+  void LoadTutorialInfo();
+
+ protected:
+  void Created() override;
+  void FirstFrame() override;
+
+ private:
+  bool currencyLoaded_ = false;
+
+  ENGINE_CLASS(SaveManager, engine::Component, (isFirstSession, SaveTutorialData), (), ())
+};
+
+}  // namespace game

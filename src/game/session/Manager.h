@@ -1,0 +1,21 @@
+#pragma once
+// The application component: the one that shows short messages to the player as toasts.
+
+#include <string>
+
+#include "engine/scene/World.h"
+
+namespace game {
+
+class Manager : public engine::Component {
+ public:
+  // The first one created.
+  inline static engine::Ref<Manager> instance;
+
+  // Shows the message in a short toast and logs it as an error.
+  static void ShowMessage(const std::string& msg);
+
+  ENGINE_CLASS_NOFIELDS(Manager, engine::Component)
+};
+
+}  // namespace game
