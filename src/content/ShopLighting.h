@@ -2,6 +2,11 @@
 // The shop's light: the sun and moon on the pivot that the day cycle turns, the
 // sky, the ambient colours of the four times of day, and the lamp mask that lays
 // the shop's lamps (and the street's) over the floor plan.
+//
+// The emissive materials follow the shaders' globals and need no handle of their own:
+// "shop/lit windows", "shop/shop windows" and "shop/street lamps" glow by _WinLight
+// (0 by day, 1 at night), "shop/lamps" (the pendants) by _Bright, and "shop/sign
+// lights" (the station's) always.
 
 #include <array>
 
