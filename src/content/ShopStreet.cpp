@@ -108,7 +108,7 @@ void Greenery(ShopBuild& b) {
     Place(pit, *b.materials.painted, at, 0, b.props, "tree pit").SetContactShadow(false);
     if (solid) Solid("tree", at + Vec3(0, 1.2f, 0), {0.4f, 2.4f, 0.4f}, kWallLayer, b.statics);
   };
-  for (float z : {-30.0f, -8.5f, 11.5f, 30.0f}) plant({2.6f, 0, z}, z * 17, z > kWalkFrom && z < kWalkTo);
+  for (float z : {-30.0f, -10.0f, 11.5f, 30.0f}) plant({3.05f, 0, z}, z * 17, z > kWalkFrom && z < kWalkTo);
   for (float z : {-26.0f, -13.0f, 3.0f, 17.0f, 31.0f}) plant({12.0f, 0, z}, z * 23, false);
   Mesh& bench = SharedMesh("shop/bench", models::Bench);
   Place(bench, *b.materials.painted, {3.2f, 0, -3.0f}, -90, b.props, "bench");
