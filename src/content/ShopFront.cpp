@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kChunk = "ShopFront";
 constexpr float kRiser = 0.45f, kGlassTop = 2.75f, kFasciaTop = 3.9f, kStoreyTop = 8.4f;
 constexpr float kDoorHalf = 0.95f, kPier = 0.22f;
+constexpr float kShrubFromDoor = 1.5f;  // either side of the doorway, in front of the panes
 constexpr float kFrontMinZ = kMainHall.minZ - 0.3f, kFrontMaxZ = 9.3f;
 // The panes, between piers and the door, along z.
 constexpr std::array<std::pair<float, float>, 3> kPanes = {{{-4.85f, -kDoorHalf}, {kDoorHalf, 4.85f}, {5.25f, 8.75f}}};
@@ -57,6 +58,14 @@ void Door(ShopBuild& b) {
   for (float side : {-1.0f, 1.0f})
     Barrier("door leaf", {0.13f, 1.33f, side * (kDoorHalf + 0.5f)}, {0.05f, 2.62f, 0.98f}, b.statics);
   Solid("door head", {0, (kGlassTop + 3.2f) / 2, 0}, {0.2f, 3.2f - kGlassTop, 2 * kDoorHalf}, kWallLayer, b.statics);
+  Place(SharedMesh("shop/doormat", models::Doormat), *b.materials.painted, {-0.65f, 0, 0}, 90, b.props, "doormat")
+      .SetContactShadow(false);
+  Mesh& shrub = SharedMesh("shop/potted shrub", models::PottedShrub);
+  for (float side : {-1.0f, 1.0f}) {
+    Vec3 at{0.5f, 0, side * kShrubFromDoor};
+    Place(shrub, *b.materials.painted, at, side * 40, b.props, "potted shrub");
+    Solid("potted shrub", at + Vec3(0, 0.5f, 0), {0.56f, 1.0f, 0.56f}, kWallLayer, b.statics);
+  }
 }
 
 // The fascia with its mouldings, the cornice over it and the storey above, with lit windows.

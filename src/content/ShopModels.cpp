@@ -117,6 +117,21 @@ MeshBuilder TreePit() {
   return b;
 }
 
+MeshBuilder PottedShrub() {
+  MeshBuilder b;
+  b.Lathe(std::vector<Vec2>{{0.2f, 0}, {0.26f, 0.5f}, {0.28f, 0.52f}, {0.28f, 0.56f}}, 12, p::kTeal);
+  b.Sphere(0.36f, 8, p::kLeaves, {{0, 0.88f, 0}, {0, 20, 0}, {1, 1.1f, 1}});
+  b.Sphere(0.22f, 6, p::kLeavesLight, {{0.12f, 1.15f, 0.08f}});
+  return b;
+}
+
+MeshBuilder Doormat() {
+  MeshBuilder b;
+  b.Box({1.7f, 0.012f, 0.9f}, 0.004f, Color::Hex(0x9B7B52), {{0, 0.006f, 0}});
+  b.Box({1.5f, 0.004f, 0.7f}, 0, Color::Hex(0xB08F62), {{0, 0.013f, 0}});
+  return b;
+}
+
 MeshBuilder Bench() {
   MeshBuilder b;
   for (int i = 0; i < 3; ++i)
