@@ -90,10 +90,9 @@ void BuildWindow(ShopBuild& b, const Wall& w, const Opening& o) {
 void Casing(MeshBuilder& trim, const Wall& w, const Opening& o, int side, float floor) {
   float across = static_cast<float>(side) * (kWallThickness + kCasingDepth) / 2, height = o.top - floor;
   for (float edge : {o.from - kCasing / 2, o.to + kCasing / 2})
-    Block(trim, OnWall(w, edge, floor + height / 2, across), WallBox(w, kCasing, height, kCasingDepth), palette::kOak,
-          0.008f);
+    Block(trim, OnWall(w, edge, floor + height / 2, across), WallBox(w, kCasing, height, kCasingDepth), palette::kOak);
   Block(trim, OnWall(w, (o.from + o.to) / 2, o.top + kCasing / 2, across),
-        WallBox(w, o.to - o.from + 2 * kCasing, kCasing, kCasingDepth), palette::kOak, 0.008f);
+        WallBox(w, o.to - o.from + 2 * kCasing, kCasing, kCasingDepth), palette::kOak);
 }
 
 // Skirting, dado rail and cornice along each room the wall faces, and casings round its arches.
