@@ -36,8 +36,10 @@ MeshBuilder PendantGlow(float drop) {
 MeshBuilder FittingRoomWalls() {
   MeshBuilder b;
   const auto [w, h, d] = std::array{kFittingRoomSize.x, kFittingRoomSize.y, kFittingRoomSize.z};
+  // Each wall stops inside the post at its front, so the two never share a face.
+  constexpr float kIntoPost = 0.03f;
   for (float x : {-w / 2 + 0.04f, 0.0f, w / 2 - 0.04f})
-    b.Box({0.08f, h - 0.1f, d}, 0, Color::White(), {{x, (h - 0.1f) / 2, d / 2}});
+    b.Box({0.08f, h - 0.1f, d - kIntoPost}, 0, Color::White(), {{x, (h - 0.1f) / 2, (d - kIntoPost) / 2}});
   return b;
 }
 
