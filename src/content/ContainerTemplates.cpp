@@ -18,6 +18,12 @@ constexpr Vec3 kCarried{-0.22f, -1.4f, -2.6f};
 constexpr float kMass = 40;
 constexpr engine::Color kGhostTint{1, 1, 1, 0.45f};
 
+ContainerDesign Design(const std::string& name) {
+  std::optional<ContainerDesign> design = DesignOf(name);
+  if (!design) throw engine::ArgumentError("no furniture design named " + name);
+  return *design;
+}
+
 engine::Material& GhostMaterial() {
   if (auto* made = engine::assets::Find<engine::Material>("placement ghost")) return *made;
   return engine::Material::Create("placement ghost", engine::ShaderKind::Unlit, engine::BlendMode::Transparent);
@@ -97,7 +103,7 @@ void Model(Node& root, const ContainerDesign& d, const std::string& name) {
 
 Node* MakeContainer(const std::string& prefix, const std::string& name, const engine::Json& spec,
                     const engine::Json& layouts) {
-  ContainerDesign d = *DesignOf(name);
+  ContainerDesign d = Design(name);
   Node& root = engine::World::Current().CreateTemplate(prefix + name);
   root.SetLayer(engine::layers::NameToLayer("Pickable"));
   root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) {
@@ -120,17 +126,19 @@ Node* MakeContainer(const std::string& prefix, const std::string& name, const en
   return &root;
 }
 
-// The icon of a piece: its body, doors shut, glass in a pale tint.
+// The icon of a piece: its body and glass with the doors shut, its front towards the icon's camera.
 engine::MeshBuilder Picture(const std::string& name) {
-  ContainerDesign d = *DesignOf(name);
-  engine::MeshBuilder b;
-  b.Append(d.body.Data());
-  b.Append(d.glass.Data());
+  ContainerDesign d = Design(name);
+  engine::MeshBuilder whole;
+  whole.Append(d.body.Data());
+  whole.Append(d.glass.Data());
   for (const DoorDesign& door : d.doors) {
-    b.Append(door.frame.Data(), door.hinge);
-    b.Append(door.pane.Data(), door.hinge);
+    whole.Append(door.frame.Data(), door.hinge);
+    whole.Append(door.pane.Data(), door.hinge);
   }
-  return b;
+  engine::MeshBuilder facing;
+  facing.Append(whole.Data(), {{0, 0, 0}, {0, 180, 0}});
+  return facing;
 }
 
 void RegisterFamily(const char* prefix, const engine::Json* family, const engine::Json& layouts) {

@@ -29,7 +29,6 @@ Spot At(const shop::Spot& spot) { return {spot.position, spot.rotation.y}; }
 struct Services {
   game::SceneReferences& refs;
   game::InputManager& input;
-  engine::Transform& delivery;
 };
 
 Services BuildServices() {
@@ -49,16 +48,16 @@ Services BuildServices() {
   delivery.GetTransform().SetPosition(shop::kDelivery.position);
   refs.deliverer =
       node.AddComponent<game::Deliverer>([&](game::Deliverer& d) { d.spawnPoint = delivery.GetTransform(); });
-  return {refs, input, delivery.GetTransform()};
+  return {refs, input};
 }
 }  // namespace
 
 void BuildGameScene() {
   SetLayerCollisions();
-  BuildShop();
+  ShopHandles shop = BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
-  BuildStore(refs, services.delivery);
+  BuildStore(refs, shop);
   game::Player& player = BuildPlayer(shop::kPlayerStart.position, shop::kPlayerStart.rotation.y);
   refs.player = player;
   refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);

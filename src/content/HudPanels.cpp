@@ -44,7 +44,9 @@ game::InteractionButton& MakeButtonTemplate() {
   rect.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize(kButtonSize);
   RectTransform& tip = kit::Card("tip", rect, {0.5f, 1}, {360, 88}, theme::kCoral, {0, 64});
   kit::Icon(tip, theme::kIconHand, 44, theme::kWhite).GetTransform().SetLocalEulerAngles({0, 0, -90});
+  tip.GetNode().AddComponent<game::Jiggle>();
   tip.GetNode().SetActive(false);
+  rect.GetNode().AddComponent<game::UIShowUp>();
   auto& button = rect.GetNode().AddComponent<game::InteractionButton>([&](game::InteractionButton& b) {
     b.text = rect.GetNode().FindChild("label")->GetComponent<engine::Text>();
     b.tutorial = tip.GetNode();
@@ -83,6 +85,24 @@ RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::s
   return row;
 }
 
+// The graphics levels in the player's language, written anew each time the panel opens.
+class GraphicsOptions : public engine::Component {
+ public:
+  engine::Ref<engine::Selector> selector;
+
+ protected:
+  void Enabled() override {
+    engine::Selector& control = *selector;
+    int index = control.Index();
+    std::vector<std::string> options;
+    for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
+      options.push_back(engine::localization::Get("Settings", level));
+    control.SetOptions(std::move(options));
+    control.SetStartIndex(index);
+  }
+  ENGINE_CLASS(GraphicsOptions, engine::Component, (selector), (), ())
+};
+
 engine::Selector& GraphicsSelector(RectTransform& row) {
   RectTransform& box = kit::Place("selector", row, {1, 0.5f}, {360, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
   RectTransform& value = kit::Stretch("value", box);
@@ -93,12 +113,9 @@ engine::Selector& GraphicsSelector(RectTransform& row) {
   engine::Button& next =
       kit::IconButton("next", box, {1, 0.5f}, 88, theme::kIconNext, theme::kWhite, theme::kTeal, {-44, 0});
   auto& selector = box.GetNode().AddComponent<engine::Selector>();
-  std::vector<std::string> options;
-  for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
-    options.push_back(engine::localization::Get("Settings", level));
-  selector.SetOptions(std::move(options));
   selector.SetLabel(label);
   selector.SetButtons(previous, next);
+  box.GetNode().AddComponent<GraphicsOptions>([&](GraphicsOptions& o) { o.selector = selector; });
   return selector;
 }
 
@@ -146,10 +163,13 @@ void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
 }
 
 void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
-  RectTransform& shown = kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kMargin - kBannerHeight / 2});
+  // Below the currency bar, so that a notice never covers the balances.
+  constexpr float kBannerTop = kMargin + 112 + theme::kSpace4;
+  RectTransform& shown =
+      kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kBannerTop - kBannerHeight / 2});
   RectTransform& hidden = kit::Place("notice hidden", consistent, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
   RectTransform& banner = kit::Card("notice", consistent, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
-                                    {0, -kMargin - kBannerHeight / 2}, kBannerHeight / 2);
+                                    {0, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
   engine::Text& text =
       kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);
   text.SetFontStyle(engine::FontStyle::Bold);
@@ -210,7 +230,7 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   RectTransform& backdrop = kit::Stretch("settings backdrop", consistent);
   kit::Fill(backdrop, theme::kBackdrop);
   backdrop.GetNode().SetActive(false);
-  Vec2 size{880, 780};
+  Vec2 size{880, 820};
   RectTransform& shown = kit::Place("settings shown", consistent, {0.5f, 0.5f}, {10, 10});
   RectTransform& hidden = kit::Place("settings hidden", consistent, {1, 1}, {10, 10}, {-kMargin - 48, -kMargin - 48});
   RectTransform& panel = kit::Card("settings", consistent, {0.5f, 0.5f}, size, theme::kCard);

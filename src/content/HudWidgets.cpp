@@ -38,20 +38,16 @@ engine::Image& Disc(RectTransform& rect, const engine::Color& color, float diame
 }
 
 // A plate that grows with its text: padding around a label, both sized by the layout.
+// The HUD reads the first text below the plate, so an icon hangs off the label's left side as its child.
 engine::Text& PromptPlate(RectTransform& plate, const char* glyph) {
+  constexpr float kIconRoom = 44 + theme::kSpace2;
   kit::Rounded(plate, theme::kPlate, kPromptHeight / 2).SetRaycastTarget(false);
   auto& row = plate.GetNode().AddComponent<engine::HorizontalLayout>();
-  row.SetPadding({theme::kSpace4, theme::kSpace4, 0, 0});
-  row.SetSpacing(theme::kSpace2);
+  row.SetPadding({theme::kSpace4 + (glyph ? kIconRoom : 0), theme::kSpace4, 0, 0});
   row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row.SetChildForceExpand(engine::RectAxis::Horizontal, false);
   auto& fit = plate.GetNode().AddComponent<engine::ContentSizeFitter>();
   fit.SetHorizontalFit(engine::FitMode::PreferredSize);
-  if (glyph) {
-    RectTransform& icon = kit::Place("icon", plate, {0.5f, 0.5f}, {44, kPromptHeight});
-    kit::Icon(icon, glyph, 40, theme::kGold);
-    icon.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize({44, kPromptHeight});
-  }
   RectTransform& text = kit::Place("text", plate, {0.5f, 0.5f}, {100, kPromptHeight});
   auto& label = text.GetNode().AddComponent<engine::Text>();
   label.SetFontSize(theme::kText);
@@ -59,6 +55,10 @@ engine::Text& PromptPlate(RectTransform& plate, const char* glyph) {
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
   label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
   label.SetRaycastTarget(false);
+  if (glyph) {
+    RectTransform& icon = kit::Place("icon", text, {0, 0.5f}, {44, kPromptHeight}, {-theme::kSpace2, 0}, {1, 0.5f});
+    kit::Icon(icon, glyph, 40, theme::kGold);
+  }
   return label;
 }
 
@@ -91,7 +91,7 @@ void BuildInfoPopup(RectTransform& overlay, game::UIManager& ui) {
   RectTransform& card = kit::Card("info popup", overlay, {0.5f, 0.5f}, {600, 200}, theme::kPlate, {420, 60});
   RectTransform& iconRect = kit::Place("icon", card, {0, 0.5f}, Vec2(game::InfoBox::kIconSide),
                                        {theme::kSpace4 + game::InfoBox::kIconSide / 2, 0});
-  engine::Image& icon = iconRect.GetNode().AddComponent<engine::Image>();
+  auto& icon = iconRect.GetNode().AddComponent<engine::Image>();
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   RectTransform& lines = kit::Place("lines", card, {0, 0.5f}, {600 - 190, 170}, {170, 0}, {0, 0.5f});

@@ -2,11 +2,11 @@
 
 #include "content/Theme.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/hud/UIMotion.h"
 
 namespace content::kit {
 namespace {
 constexpr float kIconShare = 0.5f;  // of a round button's diameter
-constexpr float kPressedScale = 0.94f;
 }  // namespace
 
 engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
@@ -80,8 +80,8 @@ engine::Text& Icon(engine::RectTransform& rect, const char* glyph, float size, c
 engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target) {
   auto& button = rect.GetNode().AddComponent<engine::Button>();
   button.SetTargetGraphic(&target);
-  button.SetTransition(engine::Transition::Scale);
-  button.SetPressedScale(kPressedScale);
+  rect.GetNode().AddComponent<game::ButtonEffect>();
+  rect.GetNode().AddComponent<game::ButtonClickSound>();
   return button;
 }
 

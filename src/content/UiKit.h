@@ -30,7 +30,7 @@ engine::Text& Label(engine::RectTransform& rect, const std::string& text, float 
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, float inset = 0);
 // A glyph of the icon font, centred in the rectangle.
 engine::Text& Icon(engine::RectTransform& rect, const char* glyph, float size, const engine::Color& color);
-// A button whose target is the plate; it squashes while pressed.
+// A button whose target is the plate; it squashes and clicks when tapped.
 engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target);
 // A pill-shaped button with a label.
 engine::Button& PillButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,

@@ -52,6 +52,12 @@ void TrackerManager::TrackSoftCurrency(float amount, const std::string& placemen
   TrackUserProperties();
 }
 
+void TrackerManager::TrackSetPrice(const std::string& productID, float priceSetted, float marketPrice) {
+  Send("set_price",
+       {{"percent_market", engine::format::Fixed(priceSetted / marketPrice * 100, 2)}, {"product_id", productID}});
+  TrackUserProperties();
+}
+
 // unlock_level here; day_process follows it once the day counter exists.
 void TrackerManager::TrackUserProperties() {
   if (!services::IsInstalled<services::AnalyticsPort>()) return;

@@ -20,6 +20,8 @@ class TrackerManager : public engine::Component {
   void TrackThrowBox(bool isDestroyed, int itemRemain);
   void TrackHardCurrency(int amount, const std::string& placement, bool isRw);
   void TrackSoftCurrency(float amount, const std::string& placement, bool isRw);
+  // A price the player set at a shelf, as a share of the market price.
+  void TrackSetPrice(const std::string& productID, float priceSetted, float marketPrice);
   // The user properties that follow every event but level_status.
   void TrackUserProperties();
 
