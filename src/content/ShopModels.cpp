@@ -13,7 +13,7 @@ namespace p = palette;
 namespace {
 constexpr float kShadeHeight = 0.26f;
 // Fifty lamps hang in the shop, so each is kept to a few sides.
-constexpr int kShadeSides = 10, kRoseSides = 6, kGlowSides = 6;
+constexpr int kShadeSides = 10, kRoseSides = 6;
 constexpr float kCurtainGap = 0.35f;  // how far the curtains stand open
 }  // namespace
 
@@ -22,15 +22,17 @@ MeshBuilder PendantShade(float drop) {
   float top = -drop + kShadeHeight;
   b.Lathe(std::vector<Vec2>{{0.07f, -0.025f}, {0.07f, 0}}, kRoseSides, p::kCream);
   b.Tube(std::vector<Vec3>{{0, -0.02f, 0}, {0, top, 0}}, 0.006f, 4, p::kCharcoal);
-  b.Lathe(
-      std::vector<Vec2>{{0.24f, -drop}, {0.22f, -drop + 0.05f}, {0.13f, top - 0.06f}, {0.05f, top}, {0, top + 0.01f}},
-      kShadeSides, p::kTeal, {}, false, false);
-  b.Lathe(std::vector<Vec2>{{0.24f, -drop - 0.012f}, {0.24f, -drop}}, kShadeSides, p::kOak, {}, false, false);
+  b.Lathe(std::vector<Vec2>{{0.24f, -drop}, {0.13f, top - 0.06f}, {0.04f, top}, {0, top + 0.01f}}, kShadeSides,
+          p::kTeal, {}, false, false);
+  b.Lathe(std::vector<Vec2>{{0.245f, -drop - 0.012f}, {0.245f, -drop + 0.004f}}, kShadeSides, p::kOak, {}, false,
+          false);
   return b;
 }
 
 MeshBuilder PendantGlow(float drop) {
-  return MeshBuilder().Sphere(0.2f, kGlowSides, Color::White(), {{0, -drop + 0.04f, 0}, {0, 0, 0}, {1, 0.3f, 1}});
+  // A flat disc across the shade's mouth, lit from below.
+  return MeshBuilder().Lathe(std::vector<Vec2>{{0, -drop + 0.02f}, {0.23f, -drop + 0.02f}}, kShadeSides, Color::White(),
+                             {}, false, false);
 }
 
 MeshBuilder FittingRoomWalls() {
