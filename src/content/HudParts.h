@@ -24,6 +24,9 @@ engine::Text& LocalLabel(engine::RectTransform& rect, const std::string& table, 
                          const engine::Color& color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                          float inset = 0);
 
+// Makes a label follow an entry of a string table.
+void Localize(engine::Text& label, const std::string& table, const std::string& key);
+
 // The screen area behind everything that takes look drags.
 engine::Node& BuildLookPanel(engine::RectTransform& root, game::InputManager& input);
 engine::Joystick& BuildJoystick(engine::RectTransform& overlay);
