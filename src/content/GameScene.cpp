@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/Growth.h"
 #include "content/Hud.h"
 #include "content/Layers.h"
 #include "content/PlayerRig.h"
@@ -68,6 +69,7 @@ void BuildGameScene() {
   BuildTrashBin(At(shop::kTrashBin));
   BuildNameSign(At(shop::kNameSign));
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
+  BuildGrowth(refs, shop);
 }
 
 }  // namespace content

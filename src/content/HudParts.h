@@ -26,6 +26,9 @@ engine::Text& LocalLabel(engine::RectTransform& rect, const std::string& table, 
 
 // The screen area behind everything that takes look drags, on a canvas of its own under all others.
 engine::Node& BuildLookPanel(game::InputManager& input);
+
+// Makes a label follow an entry of a string table.
+void Localize(engine::Text& label, const std::string& table, const std::string& key);
 engine::Joystick& BuildJoystick(engine::RectTransform& overlay);
 // Cash, energy and level, top left.
 void BuildCurrencyBar(engine::RectTransform& overlay, game::UIManager& ui);

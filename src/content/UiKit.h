@@ -36,6 +36,15 @@ engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target)
 engine::Button& PillButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                            const std::string& text, const engine::Color& plate, const engine::Color& ink,
                            engine::Vec2 offset = {});
+// A pill-shaped button with an icon (none when null) before its label, which is left
+// empty for the caller's words.
+struct LabelledButton {
+  engine::Button& button;
+  engine::Text& label;
+};
+LabelledButton IconPill(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                        const char* glyph, const engine::Color& plate, const engine::Color& ink,
+                        engine::Vec2 offset = {});
 // A round button with an icon.
 engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, float diameter,
                            const char* glyph, const engine::Color& plate, const engine::Color& ink,

@@ -58,6 +58,21 @@ void TrackerManager::TrackSetPrice(const std::string& productID, float priceSett
   TrackUserProperties();
 }
 
+// A decor piece (kind 2) goes out as a licence, as the event's kinds are numbered.
+void TrackerManager::TrackOrderProduct(const std::string& productID, int productType, float totalValue, int quantity) {
+  const char* type = productType == 0 ? "_product" : productType == 1 ? "_furnitures" : "_license";
+  Send("order_product", {{"product_type", type},
+                         {"product_id", productID},
+                         {"total_value", engine::format::Money(totalValue)},
+                         {"quantity", std::to_string(quantity)}});
+  TrackUserProperties();
+}
+
+void TrackerManager::TrackDelivery(const std::string& productID, bool speedUp, bool isRw) {
+  Send("delivery", {{"action_type", !speedUp ? "_default" : isRw ? "_ads" : "_energy"}, {"product_id", productID}});
+  TrackUserProperties();
+}
+
 // unlock_level here; day_process follows it once the day counter exists.
 void TrackerManager::TrackUserProperties() {
   if (!services::IsInstalled<services::AnalyticsPort>()) return;

@@ -22,6 +22,10 @@ class TrackerManager : public engine::Component {
   void TrackSoftCurrency(float amount, const std::string& placement, bool isRw);
   // A price the player set at a shelf, as a share of the market price.
   void TrackSetPrice(const std::string& productID, float priceSetted, float marketPrice);
+  // One line of a purchase: the product's number and kind (an ItemType), its cost and its packages.
+  void TrackOrderProduct(const std::string& productID, int productType, float totalValue, int quantity);
+  // Every box of an order has come; speedUp and isRw say how it was hurried, if it was.
+  void TrackDelivery(const std::string& productID, bool speedUp, bool isRw);
   // The user properties that follow every event but level_status.
   void TrackUserProperties();
 

@@ -113,11 +113,13 @@ void SaveManager::FirstFrame() {
   for (const auto& product : Store().allProductsData)
     if (product) product->Init();
   LoadSetting();
+  LoadWorld();
   LoadLicense();
   LoadSection();
   LoadStoreLevel();
   LoadTutorialInfo();
   LoadStoreName();
+  worldDataLoaded = true;
 }
 
 }  // namespace game
