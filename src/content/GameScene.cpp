@@ -7,6 +7,7 @@
 #include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "content/Sounds.h"
+#include "content/StoreOperations.h"
 #include "content/StoreSetup.h"
 #include "engine/render/Camera.h"
 #include "game/customers/GameManager.h"
@@ -55,7 +56,7 @@ Services BuildServices() {
 
 void BuildGameScene() {
   SetLayerCollisions();
-  BuildShop();
+  ShopHandles shop = BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
   BuildStore(refs, services.delivery);
@@ -69,6 +70,7 @@ void BuildGameScene() {
   BuildTrashBin(At(shop::kTrashBin));
   BuildNameSign(At(shop::kNameSign));
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
+  BuildStoreOperations(shop, refs);
 }
 
 }  // namespace content

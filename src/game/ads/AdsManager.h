@@ -1,6 +1,7 @@
 #pragma once
 // The game's ad facade. Here so far: the interstitial slot that screens call
-// when they close; the rewarded videos come with the ads.
+// when they close, and the rewarded videos' request, which finds no video ready
+// until the mediation comes with the ads.
 
 #include <string_view>
 
@@ -16,6 +17,9 @@ class AdsManager : public engine::Component {
                          bool ignoreAdsInterval = false) {
     actionDone();
   }
+  // A rewarded video for the placement; `actionDone` runs once the reward is granted.
+  // With no video ready the player is told so and `actionDone` does not run.
+  static void ShowRewardVideo(const engine::Callback<>& actionDone, std::string_view position);
 
   ENGINE_CLASS_NOFIELDS(AdsManager, engine::Component)
 };

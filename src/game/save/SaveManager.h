@@ -28,6 +28,9 @@ class SaveManager : public engine::Component {
   static constexpr const char* kLevelKey = "StoreLevel";
   static constexpr const char* kExpKey = "Exp";
   static constexpr const char* kStoreNameKey = "StoreName";
+  static constexpr const char* kDayKey = "Day";
+  // What the clock label reads when the day is loaded.
+  static constexpr const char* kFirstClockText = "07:00";
   static constexpr const char* kSetPricedSuffix = "_SetPriced";
   // The store's name until the player gives it one.
   static constexpr const char* kDefaultStoreName = "商店";
@@ -52,6 +55,8 @@ class SaveManager : public engine::Component {
   void LoadLicense() const;
   void SaveSection(const SectionSO& section) const;
   void LoadSection() const;
+  void SaveDay() const;
+  void LoadDay() const;
 
   void SaveSetting(const SettingSaveData& data) const;
   // Hands the saved settings, or none, to the settings panel, which applies them or its defaults.
