@@ -28,16 +28,17 @@ using engine::Vec3;
 
 // Goods on the counter are shown at 5 times the slot's scale (content's rule for counter slots).
 constexpr float kSlotScale = 0.2f;
-constexpr float kSlotsFront = 0.2f, kSlotsBack = -0.14f, kSlotSpacing = 0.34f;
-constexpr int kShirtSlots = 4, kOtherSlots = 4;
-constexpr float kSlotsLeft = -0.66f;
-// Change appears by the till's drawer and is stacked towards the customer.
-constexpr Vec3 kChangeSpawn{-1.0f, counter::kTopHeight + 0.14f, -0.3f};
-constexpr Vec3 kChangeStack{-0.55f, counter::kTopHeight + 0.004f, 0.24f};
+constexpr float kSlotsFront = 0.2f, kSlotsBack = -0.14f, kSlotSpacing = 0.35f;
+constexpr int kShirtSlots = 3, kOtherSlots = 3;
+constexpr float kSlotsLeft = -0.55f;
+// Change appears at the till's drawer and is stacked by the till on the customers' side.
+constexpr Vec3 kChangeSpawn{0.86f, counter::kTopHeight + 0.14f, -0.3f};
+constexpr Vec3 kChangeStack{0.7f, counter::kTopHeight + 0.004f, 0.28f};
 constexpr float kCameraDepth = 2;
 // The screen: a world canvas of this many units per metre.
 constexpr float kScreenUnits = 1000;
 constexpr engine::Color kScreenInk = engine::Color::Hex(0xEAF4F2);
+constexpr float kLineWidth = 450;
 
 engine::Node& Template(const std::string& name, const std::function<void(Node&)>& build) {
   engine::World& world = engine::World::Current();
@@ -104,14 +105,15 @@ Transform& Bag(Transform& counter, game::CashierTable& table) {
   return mouth;
 }
 
-// One line of the screen: a caption on the left, the value (the label the counter writes) on the right.
+// One line of the screen: the value (the label the counter writes and shows) on the right, and its
+// caption on the left, which shows and hides with it.
 engine::Text& ScreenLine(engine::RectTransform& screen, const char* key, float y, float size, bool shown) {
-  engine::RectTransform& row = kit::Place(key, screen, {0.5f, 1}, {380, size * 1.4f}, {0, y}, {0.5f, 1});
+  engine::RectTransform& row = kit::Place(key, screen, {0.5f, 1}, {kLineWidth, size * 1.4f}, {0, y}, {0.5f, 1});
   engine::Text& value = kit::Label(row, "", size, kScreenInk, engine::TextAnchor::MiddleRight);
   value.SetFontStyle(engine::FontStyle::Bold);
-  engine::RectTransform& caption = kit::Stretch("caption", row);
+  engine::RectTransform& caption = kit::Stretch("caption", value.GetTransform());
   hud::LocalLabel(caption, "Hud", key, size * 0.8f, theme::kGold, engine::TextAnchor::MiddleLeft);
-  row.GetNode().SetActive(shown);
+  value.GetNode().SetActive(shown);
   return value;
 }
 
@@ -124,16 +126,16 @@ void Screen(Transform& counter, game::CashierTable& table) {
   screen.SetLocalPosition(counter::kScreenCentre - engine::EulerToQuat(turn) * Vec3(0, 0, 0.004f));
   screen.SetLocalEulerAngles(turn);
   screen.SetLocalScale(Vec3(1 / kScreenUnits));
-  engine::RectTransform& head = kit::Place("title", screen, {0.5f, 1}, {380, 48}, {0, -14}, {0.5f, 1});
-  table.title = kit::Label(head, "Waiting", 34, theme::kWhite);
+  engine::RectTransform& head = kit::Place("title", screen, {0.5f, 1}, {kLineWidth, 56}, {0, -12}, {0.5f, 1});
+  table.title = kit::Label(head, "Waiting", 40, theme::kWhite);
   table.title->SetFontStyle(engine::FontStyle::Bold);
-  table.price = ScreenLine(screen, "checkoutTotal", -66, 44, false);
-  table.receive = ScreenLine(screen, "checkoutReceived", -130, 30, false);
-  table.change = ScreenLine(screen, "checkoutChange", -172, 30, false);
-  table.give = ScreenLine(screen, "checkoutGiven", -214, 30, false);
-  engine::RectTransform& card = kit::Place("card", screen, {0.5f, 1}, {380, 44}, {0, -140}, {0.5f, 1});
-  table.cardTitle = hud::LocalLabel(card, "Hud", "cardCharge", 34, theme::kGold);
-  card.GetNode().SetActive(false);
+  table.price = ScreenLine(screen, "checkoutTotal", -74, 54, false);
+  table.receive = ScreenLine(screen, "checkoutReceived", -158, 36, false);
+  table.change = ScreenLine(screen, "checkoutChange", -210, 36, false);
+  table.give = ScreenLine(screen, "checkoutGiven", -262, 36, false);
+  engine::RectTransform& card = kit::Place("card", screen, {0.5f, 1}, {kLineWidth, 56}, {0, -170}, {0.5f, 1});
+  table.cardTitle = hud::LocalLabel(card, "Hud", "cardCharge", 40, theme::kGold);
+  table.cardTitle->GetNode().SetActive(false);
 }
 
 void Camera(Transform& counter, game::CashierTable& table, const Transform& playerSpot, game::SceneReferences& refs) {

@@ -22,8 +22,10 @@ using engine::RectTransform;
 using engine::Vec2;
 
 constexpr float kMargin = theme::kSpace6;
-constexpr Vec2 kDrawerSize{620, 640}, kNote{176, 104}, kKeypadSize{560, 800};
+constexpr Vec2 kDrawerSize{620, 640}, kNote{176, 104}, kKeypadSize{560, 780};
 constexpr float kAmountHeight = 104;
+// The panels sit a little low, clear of the currency bar above them.
+constexpr float kPanelDrop = -60;
 constexpr float kCoin = 100;
 constexpr float kNotes[] = {1, 5, 10, 20, 50};
 constexpr engine::Color kNoteColours[] = {engine::Color::Hex(0x8FB58A), engine::Color::Hex(0x9C8FD1),
@@ -33,7 +35,7 @@ constexpr float kCoins[] = {0.01f, 0.05f, 0.1f, 0.25f, 0.5f};
 constexpr const char* kCoinNames[] = {"1¢", "5¢", "10¢", "25¢", "50¢"};
 
 RectTransform& Panel(const char* name, RectTransform& tab, Vec2 size) {
-  return kit::Card(name, tab, {0, 0.5f}, size, theme::kCard, {kMargin + size.x / 2, 0});
+  return kit::Card(name, tab, {0, 0.5f}, size, theme::kCard, {kMargin + size.x / 2, kPanelDrop});
 }
 
 // A grid of buttons under a panel's top, `columns` wide.

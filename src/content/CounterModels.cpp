@@ -37,13 +37,13 @@ constexpr std::array<CoinLook, 5> kCoins = {{{0.01f, 0.0095f, kCopper},
                                              {0.5f, 0.0153f, Color::Hex(0xD8C27A)}}};
 constexpr Vec3 kNoteSize{0.156f, 0.066f, 0.0015f};
 
+// The cash drawer's box with its front towards the player, and the screen on a post above it.
 void Till(MeshBuilder& b) {
-  const float top = kTopHeight;
-  b.Box({0.5f, 0.12f, 0.38f}, 0.02f, palette::kCharcoal, {{kScreenCentre.x, top + 0.06f, -0.05f}});
-  b.Box({0.44f, 0.05f, 0.02f}, 0.005f, palette::Shade(palette::kCharcoal, 1.3f),
-        {{kScreenCentre.x, top + 0.06f, -0.245f}});
-  b.Box({0.1f, 0.012f, 0.02f}, 0.004f, palette::kBrass, {{kScreenCentre.x, top + 0.06f, -0.257f}});
-  b.Box({0.05f, 0.16f, 0.05f}, 0.01f, palette::kCharcoal, {{kScreenCentre.x, top + 0.2f, -0.02f}});
+  const Vec3 t = kTill;
+  b.Box({0.5f, 0.12f, 0.38f}, 0.02f, palette::kCharcoal, {t + Vec3(0, 0.06f, 0)});
+  b.Box({0.44f, 0.05f, 0.02f}, 0.005f, palette::Shade(palette::kCharcoal, 1.3f), {t + Vec3(0, 0.06f, -0.195f)});
+  b.Box({0.1f, 0.012f, 0.02f}, 0.004f, palette::kBrass, {t + Vec3(0, 0.06f, -0.207f)});
+  b.Box({0.05f, 0.2f, 0.05f}, 0.01f, palette::kCharcoal, {t + Vec3(0, 0.2f, 0.03f)});
   // The bezel, and the glass on its face towards the player (-z).
   const Vec3 turn{kScreenTilt, kScreenYaw, 0};
   const Vec3 back = EulerToQuat(turn) * Vec3(0, 0, 1);
@@ -53,9 +53,8 @@ void Till(MeshBuilder& b) {
 }
 
 void Scanner(MeshBuilder& b) {
-  const float top = kTopHeight;
-  b.Box({0.24f, 0.03f, 0.2f}, 0.01f, palette::kCharcoal, {{0.42f, top + 0.015f, -0.18f}});
-  b.Box({0.18f, 0.004f, 0.14f}, 0, kScannerRed, {{0.42f, top + 0.031f, -0.18f}});
+  b.Box({0.24f, 0.03f, 0.2f}, 0.01f, palette::kCharcoal, {kScanner + Vec3(0, 0.015f, 0)});
+  b.Box({0.18f, 0.004f, 0.14f}, 0, kScannerRed, {kScanner + Vec3(0, 0.031f, 0)});
 }
 }  // namespace
 

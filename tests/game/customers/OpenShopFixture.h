@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Asset.h"
 #include "game/GameFixture.h"
@@ -43,7 +44,9 @@ class OpenShopTest : public GameTest {
     Seconds(1);
     return placed;
   }
+  // The walking mesh is finished first, as it is long before a player opens the shop.
   void OpenShop() {
+    engine::navigation::Get().BuildNow();
     customers().autoSpawn = true;
     Frames(1);
   }
