@@ -16,6 +16,16 @@ using engine::Vec3;
 // A carried piece is held behind the player, out of sight: its ghost shows where it goes.
 constexpr Vec3 kCarried{-0.22f, -1.4f, -2.6f};
 constexpr float kMass = 40;
+// A customer's spot stands at least this far in front of the piece: a walker keeps its radius
+// and a cell of the walking mesh clear of what it walks round.
+constexpr float kCustomerClearance = 0.5f;
+
+// Where a customer stands before the piece: its design's spot, moved out to where a walker can reach.
+Vec3 CustomerSpot(const ContainerDesign& d) {
+  Vec3 spot = d.customerSpot;
+  spot.z = std::min(spot.z, d.footprint.Min().z - kCustomerClearance);
+  return spot;
+}
 constexpr engine::Color kGhostTint{1, 1, 1, 0.45f};
 
 ContainerDesign Design(const std::string& name) {
@@ -117,7 +127,7 @@ Node* MakeContainer(const std::string& prefix, const std::string& name, const en
   for (size_t i = 0; i < areas.Size() && i < d.areas.size(); ++i)
     container.itemAreas.emplace_back(BuildArea(root, static_cast<int>(i), d.areas[i], areas.At(i), layouts));
   Node& spot = Node::Create("customer spot", &root.GetTransform());
-  spot.GetTransform().SetLocalPosition(d.customerSpot);
+  spot.GetTransform().SetLocalPosition(CustomerSpot(d));
   container.getItemPosition = spot.GetTransform();
   container.containerItem = engine::assets::Find<game::ItemSO>(name);
   container.dummyObject = Ghost(name, d);

@@ -8,6 +8,7 @@
 #include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "content/Sounds.h"
+#include "content/StoreOperations.h"
 #include "content/StoreSetup.h"
 #include "engine/render/Camera.h"
 #include "game/customers/GameManager.h"
@@ -70,6 +71,7 @@ void BuildGameScene() {
   BuildNameSign(At(shop::kNameSign));
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
   BuildGrowth(refs, shop);
+  BuildStoreOperations(shop, refs);
 }
 
 }  // namespace content

@@ -23,6 +23,26 @@
 #include "game/settings/ToggleSwap.h"
 
 namespace content::hud {
+
+void Localize(engine::Button& button, const std::string& table, const std::string& key) {
+  button.GetNode().FindChild("label")->AddComponent<game::LocalizedText>(
+      [&](game::LocalizedText& t) { t.stringReference = engine::LocalizedString(table, key); });
+}
+
+// An on/off switch at the right end of a row.
+engine::Switch& OnOff(engine::RectTransform& row) {
+  engine::RectTransform& track = kit::Place("switch", row, {1, 0.5f}, {168, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
+  engine::Image& plate = kit::Rounded(track, theme::kLine, 44);
+  engine::RectTransform& knob = kit::Place("knob", track, {0, 0.5f}, {76, 76});
+  kit::Rounded(knob, theme::kWhite, 38).SetRaycastTarget(false);
+  auto& control = track.GetNode().AddComponent<engine::Switch>();
+  control.SetKnob(knob);
+  control.SetTrack(plate);
+  control.SetTrackColors(theme::kLine, theme::kTeal);
+  control.SetKnobInset(6);
+  return control;
+}
+
 namespace {
 using engine::RectTransform;
 using engine::Vec2;
@@ -33,6 +53,7 @@ constexpr Vec2 kButtonSize{340, theme::kTouch};
 constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
 constexpr float kBannerHeight = 104;
 constexpr Vec2 kKeypadKey{150, 104};
+constexpr float kNumberFieldHeight = 104;
 constexpr float kRowHeight = 112;
 
 // The template the HUD copies for each registered button: a pill with a label and a tip.
@@ -53,25 +74,6 @@ game::InteractionButton& MakeButtonTemplate() {
   });
   pill.onClick.AddPersistent(button, "OnPressed");
   return button;
-}
-
-// The label of a button made by the kit follows an entry of a string table.
-void Localize(engine::Button& button, const std::string& table, const std::string& key) {
-  button.GetNode().FindChild("label")->AddComponent<game::LocalizedText>(
-      [&](game::LocalizedText& t) { t.stringReference = engine::LocalizedString(table, key); });
-}
-
-engine::Switch& OnOff(RectTransform& row) {
-  RectTransform& track = kit::Place("switch", row, {1, 0.5f}, {168, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
-  engine::Image& plate = kit::Rounded(track, theme::kLine, 44);
-  RectTransform& knob = kit::Place("knob", track, {0, 0.5f}, {76, 76});
-  kit::Rounded(knob, theme::kWhite, 38).SetRaycastTarget(false);
-  auto& control = track.GetNode().AddComponent<engine::Switch>();
-  control.SetKnob(knob);
-  control.SetTrack(plate);
-  control.SetTrackColors(theme::kLine, theme::kTeal);
-  control.SetKnobInset(6);
-  return control;
 }
 
 RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::string& key) {
@@ -187,24 +189,20 @@ void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
   banner.GetNode().SetActive(false);
 }
 
-void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
-  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
-  RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
-  RectTransform& title =
-      kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
-  engine::Text& titleText = kit::Label(title, "", theme::kText, theme::kMuted);
-  RectTransform& field = kit::Place("value", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace3, 104}, {0, -160});
+engine::Text& NumberField(RectTransform& pad, float width, float top) {
+  RectTransform& field = kit::Place("value", pad, {0.5f, 1}, {width, kNumberFieldHeight}, {0, -top}, {0.5f, 1});
   kit::Rounded(field, theme::kPaper, theme::kRadiusSmall);
-  engine::Text& valueText =
+  engine::Text& value =
       kit::Label(field, "", theme::kNumber, theme::kCharcoal, engine::TextAnchor::MiddleRight, theme::kSpace4);
-  valueText.SetRichText(false);
-  valueText.SetFontStyle(engine::FontStyle::Bold);
-  auto& keypad = pad.GetNode().AddComponent<game::NumpadKeyboard>([&](game::NumpadKeyboard& k) {
-    k.value = valueText;
-    k.title = titleText;
-  });
-  RectTransform& keys =
-      kit::Place("keys", pad, {0.5f, 1}, {size.x, 4 * kKeypadKey.y + 3 * theme::kSpace2}, {0, -240}, {0.5f, 1});
+  value.SetRichText(false);
+  value.SetFontStyle(engine::FontStyle::Bold);
+  return value;
+}
+
+engine::Button& DigitKeys(RectTransform& pad, const engine::Object& owner, float top,
+                          const std::function<void(const std::string&)>& type) {
+  RectTransform& keys = kit::Place("keys", pad, {0.5f, 1}, {pad.SizeDelta().x, 4 * kKeypadKey.y + 3 * theme::kSpace2},
+                                   {0, -top}, {0.5f, 1});
   auto& grid = keys.GetNode().AddComponent<engine::GridLayout>();
   grid.SetCellSize(kKeypadKey);
   grid.SetSpacing({theme::kSpace3, theme::kSpace2});
@@ -214,11 +212,24 @@ void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
     engine::Button& key =
         kit::PillButton(digit, keys, {0.5f, 0.5f}, kKeypadKey, digit, theme::kPaper, theme::kCharcoal);
     key.GetNode().FindChild("label")->GetComponent<engine::Text>()->SetFontSize(theme::kNumber * 0.75f);
-    key.onClick.AddListener(
-        engine::Callback<>::Function(&keypad, [&keypad, d = std::string(digit)] { keypad.AddValue(d); }));
+    key.onClick.AddListener(engine::Callback<>::Function(&owner, [type, d = std::string(digit)] { type(d); }));
   }
-  engine::Button& erase =
-      kit::IconButton("delete", keys, {0.5f, 0.5f}, kKeypadKey.y, theme::kIconBackspace, theme::kPaper, theme::kCoral);
+  return kit::IconButton("delete", keys, {0.5f, 0.5f}, kKeypadKey.y, theme::kIconBackspace, theme::kPaper,
+                         theme::kCoral);
+}
+
+void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
+  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
+  RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
+  RectTransform& title =
+      kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
+  engine::Text& titleText = kit::Label(title, "", theme::kText, theme::kMuted);
+  engine::Text& valueText = NumberField(pad, size.x - 2 * theme::kSpace3, 160 - kNumberFieldHeight / 2);
+  auto& keypad = pad.GetNode().AddComponent<game::NumpadKeyboard>([&](game::NumpadKeyboard& k) {
+    k.value = valueText;
+    k.title = titleText;
+  });
+  engine::Button& erase = DigitKeys(pad, keypad, 240, [&keypad](const std::string& d) { keypad.AddValue(d); });
   erase.onClick.AddPersistent(keypad, "DeleteDigit");
   engine::Button& ok = kit::PillButton("ok", pad, {0.5f, 0}, {size.x - 2 * theme::kSpace3, kKeypadKey.y}, "",
                                        theme::kTeal, theme::kWhite, {0, theme::kSpace3 + kKeypadKey.y / 2});

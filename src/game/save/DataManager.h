@@ -39,6 +39,12 @@ class DataManager : public Singleton<DataManager> {
   // Writes the record (no flush: it is committed with the frame or on pause and quit).
   void SaveData() const;
 
+  // The developer flag of the scene's record; off without one.
+  static bool CheatPay() {
+    DataManager* manager = TryInstance();
+    return manager && manager->data.cheatpay;
+  }
+
  protected:
   void Created() override;
   void Paused(bool paused) override;

@@ -32,6 +32,9 @@ class SaveManager : public engine::Component {
   static constexpr const char* kLevelKey = "StoreLevel";
   static constexpr const char* kExpKey = "Exp";
   static constexpr const char* kStoreNameKey = "StoreName";
+  static constexpr const char* kDayKey = "Day";
+  // What the clock label reads when the day is loaded.
+  static constexpr const char* kFirstClockText = "07:00";
   static constexpr const char* kSetPricedSuffix = "_SetPriced";
   static constexpr const char* kWorldKey = "WorldSaveData";
   // The store's name until the player gives it one.
@@ -62,6 +65,8 @@ class SaveManager : public engine::Component {
   void LoadLicense() const;
   void SaveSection(const SectionSO& section) const;
   void LoadSection() const;
+  void SaveDay() const;
+  void LoadDay() const;
 
   // Writes the world record, with cash and energy; nothing before the load has finished.
   void SaveWorld();
