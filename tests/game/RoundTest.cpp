@@ -46,13 +46,19 @@ class RoundTest : public testing::GameTest {
     Frames(1);
   }
   // Drags across the look panel until the crosshair points at `target`, one small step a frame.
+  // A finger that lifts where it went down is a tap, which would use what the crosshair points at,
+  // so there is no drag at all when the crosshair is already there.
   void TurnTowards(Vec3 target) {
+    auto aimError = [&] {
+      Vec3 local = glm::inverse(eye().Rotation()) * (target - eye().Position());
+      return Vec2(std::atan2(local.x, local.z), std::atan2(local.y, std::hypot(local.x, local.z)));
+    };
+    if (glm::length(aimError()) < 0.01f) return;
     Vec2 at = Centre() + Vec2(300, 0);
     input().PointerDown(6, at);
     Frames(1);
     for (int i = 0; i < 600; ++i) {
-      Vec3 local = glm::inverse(eye().Rotation()) * (target - eye().Position());
-      Vec2 error(std::atan2(local.x, local.z), std::atan2(local.y, std::hypot(local.x, local.z)));
+      Vec2 error = aimError();
       if (glm::length(error) < 0.01f) break;
       at += Vec2(engine::mathf::Clamp(error.x * 60, -6.0f, 6.0f), engine::mathf::Clamp(error.y * 60, -6.0f, 6.0f));
       input().PointerMove(6, at);

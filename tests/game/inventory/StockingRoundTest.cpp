@@ -82,6 +82,7 @@ TEST_F(StockingRound, AShelfIsCarriedTurnedAndPlacedAndItsGoodsComeBackToSale) {
   ASSERT_EQ(player().pickupObject.TryGet(), shelf);
   EXPECT_TRUE(store().displayedItems.empty()) << "goods on a carried shelf are not for sale";
   ASSERT_TRUE(shelf->rotateBtn);
+  Seconds(0.1f);  // the finger moves over to the buttons
   for (int i = 0; i < 4; ++i) TapButton(shelf->rotateBtn);
   EXPECT_EQ(shelf->rotation, 540) << "four quarter turns from 180, with no wrap";
 
