@@ -60,11 +60,17 @@ engine::Node& OwnedBadge(RectTransform& card, const char* key) {
   return badge.GetNode();
 }
 
+// A button at the card's lower right that calls `method` of `target`.
+engine::Button& CornerButton(const char* name, RectTransform& card, const char* key, const engine::Color& plate,
+                             engine::Object& target, const char* method) {
+  engine::Button& button = Pill(name, card, {1, 0}, kBuyButton, "Pc", key, plate, theme::kWhite,
+                                {-theme::kSpace4 - kBuyButton.x / 2, theme::kSpace4 + kBuyButton.y / 2});
+  button.onClick.AddPersistent(target, method);
+  return button;
+}
+
 engine::Button& BuyButton(RectTransform& card, const char* key, engine::Object& target, const char* method) {
-  engine::Button& buy = Pill("buy", card, {1, 0}, kBuyButton, "Pc", key, theme::kScreenBlue, theme::kWhite,
-                             {-theme::kSpace4 - kBuyButton.x / 2, theme::kSpace4 + kBuyButton.y / 2});
-  buy.onClick.AddPersistent(target, method);
-  return buy;
+  return CornerButton("buy", card, key, theme::kScreenBlue, target, method);
 }
 
 // The top of a wide cell: its badge, its name and its price.
@@ -179,8 +185,15 @@ game::SmallTabPanel& ServicesPage(SubPages& sub, game::TabPanel& page, const Ser
   layout.SetChildControlsSize(engine::RectAxis::Vertical, false);
   auto& garbage = ServiceCard<game::GarbageService>(row, theme::kIconBroom, "garbageTitle", "garbageText",
                                                     terms.garbage.price, terms.garbage.requiredLevel);
-  auto& use = static_cast<RectTransform&>(garbage.GetTransform());
-  BuyButton(use, "serviceUse", garbage, "OnPurchaseService");
+  BuyButton(static_cast<RectTransform&>(garbage.GetTransform()), "serviceUse", garbage, "OnPurchaseService");
+  auto& cashier = ServiceCard<game::HireCashierService>(row, theme::kIconAccount, "cashierTitle", "cashierText",
+                                                        terms.cashier.price, terms.cashier.requiredLevel);
+  auto& card = static_cast<RectTransform&>(cashier.GetTransform());
+  cashier.purchaseBtn = BuyButton(card, "serviceHire", cashier, "OnPurchaseService").GetNode();
+  // The stop button takes the hire button's place while the cashier works.
+  engine::Node& stop = CornerButton("stop", card, "serviceStop", theme::kCoral, cashier, "OnStopService").GetNode();
+  cashier.stopHiringBtn = stop;
+  stop.SetActive(false);
   SubTab(sub.bar, "subServices", page, &panel);
   return panel;
 }

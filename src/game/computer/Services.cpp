@@ -1,7 +1,9 @@
 #include "game/computer/Services.h"
 
+#include "game/checkout/CashierNPC.h"
 #include "game/computer/PC.h"
 #include "game/computer/PCScreenManager.h"
+#include "game/customers/GameManager.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
 #include "game/hud/SceneParts.h"
@@ -13,6 +15,7 @@ namespace game {
 namespace {
 StoreDatabase& Store() { return *SceneReferences::Get().storeDatabase; }
 GlobalEvent& Events() { return *SceneReferences::Get().globalEvent; }
+GameManager& Customers() { return *SceneReferences::Get().gameManager; }
 }  // namespace
 
 void Service::FirstFrame() { SetText(priceText, std::to_string(price)); }
@@ -43,6 +46,24 @@ void GarbageService::OnPurchaseService() {
     return true;
   });
   Events().onUsingGarbageCollection.Invoke();
+}
+
+// Only a paid hire counts as a use of the service.
+void HireCashierService::OnPurchaseService() {
+  if (Store().storeLevel < requiredLevel)
+    return Notification::Show(LocalizationStringManager::Get().requireHigherStoreLevel, Notification::kRefusal);
+  if (!Pay("CashierService")) return;
+  Customers().EnableCashierNPC();
+  Events().onUsingHireCashier.Invoke();
+}
+
+void HireCashierService::OnStopService() { Customers().DisableCashierNPC(); }
+
+void HireCashierService::OnUpdate() {
+  Service::OnUpdate();
+  bool working = Customers().cashierNpc->GetNode().ActiveSelf();
+  SetShown(stopHiringBtn, working);
+  SetShown(purchaseBtn, !working);
 }
 
 }  // namespace game

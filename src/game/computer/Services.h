@@ -1,6 +1,6 @@
 #pragma once
 // The store services of the manage page, paid with energy: clearing away the
-// empty boxes (and, with the cashier, hiring it for a working time).
+// empty boxes, and hiring the cashier for a working time.
 
 #include "engine/ui/Text.h"
 #include "game/store/StoreDatabase.h"
@@ -39,6 +39,22 @@ class GarbageService : public Service {
   void OnPurchaseService() override;
 
   ENGINE_CLASS(GarbageService, Service, (OnPurchaseService), (), ())
+};
+
+class HireCashierService : public Service {
+ public:
+  // Shown while the cashier can be hired, and while it works.
+  engine::Ref<engine::Node> purchaseBtn, stopHiringBtn;
+
+  // The cashier comes to the till for its working time.
+  void OnPurchaseService() override;
+  // The cashier leaves once the checkout in progress ends.
+  void OnStopService();
+
+ protected:
+  void OnUpdate() override;
+
+  ENGINE_CLASS(HireCashierService, Service, (purchaseBtn, stopHiringBtn, OnPurchaseService, OnStopService), (), ())
 };
 
 }  // namespace game

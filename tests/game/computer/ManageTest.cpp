@@ -1,10 +1,12 @@
 // The manage page: licences unlock products to order, sections open the shop's
 // floor in their order, and the services take energy.
 
+#include "game/checkout/CashierNPC.h"
 #include "game/computer/ComputerFixture.h"
 #include "game/computer/GrowthPanel.h"
 #include "game/computer/LicensePanel.h"
 #include "game/computer/Services.h"
+#include "game/customers/GameManager.h"
 #include "game/sections/Section.h"
 #include "game/session/GlobalEvent.h"
 
@@ -101,6 +103,41 @@ TEST_F(ManageTest, AnEmptyBoxIsClearedAway) {
   Frames(2);
   EXPECT_FALSE(gone);
   EXPECT_TRUE(store().spawnedItemBoxes.empty());
+}
+
+// Only a paid hire counts as a use: a refusal for the level or the energy raises no event.
+TEST_F(ManageTest, TheCashierIsHiredOnlyWhenPaidForAndCanBeSentAway) {
+  int hires = 0;
+  SceneReferences::Get().globalEvent->onUsingHireCashier.Add(
+      engine::Callback<>::Function(nullptr, [&hires] { ++hires; }));
+  engine::Node& cashier = SceneReferences::Get().gameManager->cashierNpc->GetNode();
+  auto& service = *world->FindFirst<HireCashierService>(true);
+  store().storeLevel = service.requiredLevel - 1;
+  Fund(0, service.price - 1);
+  OpenManage("subServices");
+  engine::Node& card = service.GetNode();
+  Press("buy", &card);
+  EXPECT_EQ(Notice(), Message("requireHigherStoreLevel"));
+  store().storeLevel = service.requiredLevel;
+  Press("buy", &card);
+  EXPECT_EQ(Notice(), Message("notEnoughEnergy"));
+  EXPECT_TRUE(BankPanel::Instance->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(hires, 0);
+  EXPECT_FALSE(cashier.ActiveSelf());
+
+  store().energy = service.price;
+  Press("tabManage");
+  Press("buy", &card);
+  EXPECT_EQ(Notice(), Message("servicePurchased"));
+  EXPECT_EQ(store().energy, 0);
+  EXPECT_EQ(hires, 1);
+  EXPECT_TRUE(cashier.ActiveSelf());
+  EXPECT_FALSE(service.purchaseBtn->ActiveSelf());
+  Press("stop", &card);
+  Frames(2);
+  EXPECT_FALSE(cashier.ActiveSelf()) << "no checkout was in progress";
+  EXPECT_TRUE(service.purchaseBtn->ActiveSelf());
+  EXPECT_FALSE(service.stopHiringBtn->ActiveSelf());
 }
 
 }  // namespace
