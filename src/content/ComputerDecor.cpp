@@ -18,8 +18,10 @@ namespace {
 using engine::RectTransform;
 using engine::Vec2;
 
-constexpr Vec2 kCard{1240, 760};
+constexpr Vec2 kCard{1240, 880};
 constexpr float kSwatch = 112;
+// The first row of swatches starts below the words, and the second ends above the button.
+constexpr float kSwatchesTop = 440;
 // The look down into the shop while decorating, in degrees.
 constexpr float kShopPitch = 12;
 
@@ -62,11 +64,11 @@ game::DecorPNUI& BuildDecorPage(RectTransform& pages, game::PC& pc, const Finish
   Badge(card, {0.5f, 1}, 140, theme::kIconPaint, {0, -110});
   RectTransform& title = kit::Place("title", card, {0.5f, 1}, {1000, 80}, {0, -230});
   Words(title, "Dialogs", "customizeTitle", theme::kTitle, theme::kScreenInk).SetFontStyle(engine::FontStyle::Bold);
-  RectTransform& text = kit::Place("text", card, {0.5f, 1}, {1000, 100}, {0, -330});
+  RectTransform& text = kit::Place("text", card, {0.5f, 1}, {1000, 100}, {0, -316});
   Words(text, "Pc", "decorText", theme::kTextLarge, theme::kScreenMuted)
       .SetBestFit(true, theme::kText, theme::kTextLarge);
-  Swatches(card, floors, 400);
-  Swatches(card, walls, 400 + kSwatch + theme::kSpace3);
+  Swatches(card, floors, kSwatchesTop);
+  Swatches(card, walls, kSwatchesTop + kSwatch + theme::kSpace3);
   engine::Ref<game::PC> ref(pc);
   Pill("open", card, {0.5f, 0}, {420, theme::kTouch}, "Pc", "decorOpen", theme::kScreenBlue, theme::kWhite,
        {0, theme::kSpace6 + theme::kTouch / 2}, theme::kIconPaint)

@@ -78,9 +78,11 @@ RectTransform& SubTabBar(RectTransform& page) {
 }
 
 SubPages MakeSubPages(RectTransform& page) {
-  RectTransform& bar = SubTabBar(page);
   RectTransform& holder = kit::Stretch("sub-pages", page);
   holder.SetOffsetMax({0, -kPagePadding / 2 - kSubTabHeight});
+  // The bar lies over the stage: a hidden sub-page slides up under it, and the products
+  // page, which keeps its touches while hidden, must not take the tabs' taps.
+  RectTransform& bar = SubTabBar(page);
   // Anchored to the middle hundredth of the holder and scaled back up, the stage covers
   // the holder exactly while its own units are a hundred screen units.
   RectTransform& stage = kit::Place("stage", holder, {0.5f, 0.5f}, {0, 0});

@@ -156,7 +156,7 @@ Service& ServiceCard(RectTransform& row, const char* glyph, const char* title, c
         engine::TextAnchor::MiddleLeft)
       .SetFontStyle(engine::FontStyle::Bold);
   // The level's colours are bright, so the level sits on a dark chip.
-  RectTransform& chip = At("level", card, {200, 48}, {152, -86});
+  RectTransform& chip = At("level", card, {200, 48}, {152, -108});
   kit::Rounded(chip, theme::kScreenInk, 24).SetRaycastTarget(false);
   engine::Text& levelText = Words(chip, "Pc", "serviceLevel", theme::kTextSmall, theme::kWhite);
   auto& levelWords = *levelText.GetNode().GetComponent<game::LocalizedText>();

@@ -16,6 +16,8 @@ using engine::Vec2;
 
 constexpr Vec2 kCellSize{350, 600};
 constexpr float kCellInner = 318;
+// The lock reaches up to the stepper's row and leaves the unit price above it clear.
+constexpr float kLockHeight = 214;
 constexpr float kPictureHeight = 200;
 constexpr Vec2 kCartButton{440, 88};
 
@@ -77,6 +79,9 @@ CellParts BuildCell(engine::Transform& root, engine::Object& cell) {
   engine::Button& add = Pill("add", foot, {1, 0.5f}, {168, theme::kTouch}, "Pc", "add", theme::kScreenBlue,
                              theme::kWhite, {-84, 0}, theme::kIconCartPlus);
   add.onClick.AddPersistent(cell, "AddToCard");
+  // Its word stays on one line beside the icon, in every language.
+  add.GetNode().FindChild("words")->GetComponentInChildren<engine::Text>()->SetHorizontalOverflow(
+      engine::HorizontalOverflow::Overflow);
   return {card, icon, name, group, unitPrice, amount, total, add};
 }
 
@@ -112,9 +117,9 @@ game::ProductCell& ProductTemplate() {
   size.SetFontStyle(engine::FontStyle::Bold);
   cell.packageSize = size;
   // The lock covers the stepper and the button while no owned licence lists the product.
-  RectTransform& lock = kit::Place("lock", parts.card, {0.5f, 0}, {kCellSize.x, 232}, {}, {0.5f, 0});
+  RectTransform& lock = kit::Place("lock", parts.card, {0.5f, 0}, {kCellSize.x, kLockHeight}, {}, {0.5f, 0});
   kit::Rounded(lock, theme::kScreenGround, theme::kRadius);
-  RectTransform& padlock = kit::Place("icon", lock, {0.5f, 0.5f}, {80, 80}, {0, 36});
+  RectTransform& padlock = kit::Place("icon", lock, {0.5f, 0.5f}, {80, 80}, {0, 32});
   kit::Icon(padlock, theme::kIconLock, 56, theme::kScreenMuted);
   RectTransform& words = kit::Place("words", lock, {0.5f, 0.5f}, {kCellInner, 48}, {0, -40});
   Words(words, "Pc", "locked", theme::kText, theme::kScreenMuted);

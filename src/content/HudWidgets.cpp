@@ -76,6 +76,8 @@ engine::Text& Balance(RectTransform& bar, const std::string& name, float x, cons
                                     {kBadge + theme::kSpace3 + theme::kSpace2, 0}, {0, 0.5f});
   engine::Text& number = kit::Label(value, "0", theme::kTextLarge, theme::kCharcoal, engine::TextAnchor::MiddleLeft);
   number.SetFontStyle(engine::FontStyle::Bold);
+  // A long balance stays on one line and is shown smaller.
+  number.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
   number.SetBestFit(true, theme::kTextSmall, theme::kTextLarge);
   return number;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "engine/locale/Localization.h"
 #include "game/computer/StorePanel.h"
 #include "game/hud/SceneParts.h"
 #include "game/store/CatalogueText.h"
@@ -37,6 +38,18 @@ void CatalogueCell::LoadData(ItemSO& item) {
   SetText(itemName, CatalogueText(item, item.itemName));
   SetText(unitPrice, engine::format::Money(item.packagePrice));
   ClearSelection();
+}
+
+void CatalogueCell::Created() {
+  engine::localization::Changed().Add(engine::Bind<&CatalogueCell::LanguageChanged>(this));
+}
+
+void CatalogueCell::Destroyed() {
+  engine::localization::Changed().Remove(engine::Bind<&CatalogueCell::LanguageChanged>(this));
+}
+
+void CatalogueCell::LanguageChanged(const engine::Locale&) {
+  if (ItemSO* item = itemData.TryGet()) SetText(itemName, CatalogueText(*item, item->itemName));
 }
 
 void CatalogueCell::AddAmount(int addAmount) {

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/locale/Localization.h"
 #include "engine/locale/LocalizedString.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,12 @@ class CatalogueCell : public engine::Component {
   // Units in one step of the amount: a product's package size, else 1.
   virtual int UnitsPerAmount() const { return 1; }
   void ShowAmount();
+  // The name follows the player's language.
+  void Created() override;
+  void Destroyed() override;
+
+ private:
+  void LanguageChanged(const engine::Locale&);
 
   ENGINE_CLASS(CatalogueCell, engine::Component,
                (itemData, icon, itemName, unitPrice, amountText, totalPriceText, storePanel, amount, totalPrice,

@@ -1,6 +1,7 @@
 // The cart: lines by product, totals, the steppers, the voucher and the purchase,
 // which goes to the delivery and into the save in the frame that takes the cash.
 
+#include "engine/locale/Localization.h"
 #include "engine/storage/Preferences.h"
 #include "game/computer/ComputerFixture.h"
 #include "game/delivery/Deliverer.h"
@@ -30,6 +31,16 @@ TEST_F(CartTest, PackagesOfOneProductMakeOneLineAndTheTotalsFollow) {
   EXPECT_EQ(shop().totalPriceText->GetText(), engine::format::Money(5 * Box(tee()) + Box(jeans())));
   EXPECT_EQ(shop().totalPackage->GetText(), "6");
   EXPECT_EQ(Notice(), Message("itemAdded"));
+}
+
+// The cells are built once, while the screen first wakes, so their names must follow a later change of language.
+TEST_F(CartTest, CatalogueNamesFollowTheLanguage) {
+  engine::localization::Select("zh-Hans");
+  Frames(1);
+  const FurnitureCell& shelfCell = *world->FindFirst<FurniturePanel>(true)->cells.front();
+  EXPECT_EQ(shelfCell.itemName->GetText(), engine::localization::Get("Catalogue", shelfCell.itemData->Name()));
+  EXPECT_NE(shelfCell.itemName->GetText(), shelfCell.itemData->itemName);
+  engine::localization::Select("en");
 }
 
 TEST_F(CartTest, CellStepsNeverGoBelowOneAndCartLinesGoAtZero) {

@@ -41,6 +41,15 @@ TEST_F(PCTest, ATapOpensTheScreenOverTheDisplayAndExitGivesTheShopBack) {
   EXPECT_TRUE(UIManager::Instance().overlay->GetNode().ActiveSelf());
 }
 
+// A hidden sub-page slides up under the tabs, and the products page keeps its touches while hidden.
+TEST_F(PCTest, EverySubTabTakesItsTapWhateverPageWasShownBefore) {
+  OpenComputer();
+  for (const char* tab : {"subFurniture", "subDecor", "subProducts", "subDecor"}) {
+    Press(tab);
+    EXPECT_TRUE(Find(tab).GetComponent<TabBtnHorizontal>()->highlighted) << tab;
+  }
+}
+
 TEST_F(PCTest, LeavingInTheFirstHalfSecondAbandonsTheWayIn) {
   StandAt(content::shop::kComputerPlayer.position + Vec3(0.4f, 0, 0.3f));
   LookAt(screen().GetTransform().Position());
