@@ -17,6 +17,8 @@
 #include "game/checkout/CashierTable.h"
 #include "game/computer/PC.h"
 #include "game/hud/UIManager.h"
+#include "game/inventory/Container.h"
+#include "game/inventory/ItemBox.h"
 #include "game/objectives/ObjectiveManager.h"
 #include "game/objectives/Objectives.h"
 #include "game/props/StoreBoard.h"
@@ -28,7 +30,8 @@
 namespace content {
 namespace {
 using engine::RectTransform;
-using Maker = std::function<game::Objective&(engine::Node&)>;
+// Adds the kind to the node and reads its authored fields.
+using Maker = std::function<game::Objective&(engine::Node&, const engine::Json&, engine::JsonContext&)>;
 
 constexpr engine::Vec2 kPanel{640, 170};
 constexpr engine::Vec2 kPanelAt{40 + kPanel.x / 2, -300};
@@ -37,7 +40,11 @@ constexpr int kArrowSides = 12;
 
 template <class T>
 Maker Make() {
-  return [](engine::Node& node) -> game::Objective& { return node.AddComponent<T>(); };
+  return [](engine::Node& node, const engine::Json& fields, engine::JsonContext& context) -> game::Objective& {
+    T& objective = node.AddComponent<T>();
+    engine::field::ReadMembers(objective, fields, context);
+    return objective;
+  };
 }
 
 const std::map<std::string, Maker>& Kinds() {
@@ -93,15 +100,17 @@ engine::Transform& SpawnPoint(const char* name, const shop::Spot& spot, engine::
   return node.GetTransform();
 }
 
-void Author(game::Objective& objective, const engine::Json& entry, game::SceneReferences& refs,
-            game::TutorialArrow& arrow) {
+// The fields that are plain values; targets, offsets and assets are found by name.
+engine::Json PlainFields(const engine::Json& entry) {
   engine::Json fields = engine::Json::MakeObject();
   for (const char* plain : {"objectiveTitleString", "objectiveDescriptionString", "numberOfCheckout", "numberOfOrder",
                             "requiredStoreLevel"})
     if (const engine::Json* value = entry.Find(plain)) fields.Set(plain, *value);
-  engine::JsonContext context;
-  objective.GetType().ReadJson(objective, fields, context);
-  if (!context.errors.empty()) throw engine::DataError("objectives.json: " + context.errors.front());
+  return fields;
+}
+
+void Point(game::Objective& objective, const engine::Json& entry, game::SceneReferences& refs,
+           game::TutorialArrow& arrow) {
   auto* pointing = dynamic_cast<game::ObjectTurorial*>(&objective);
   if (!pointing) return;
   pointing->arrowPrefab = arrow;
@@ -145,9 +154,11 @@ void BuildObjectiveChain(game::SceneReferences& refs) {
     auto maker = Kinds().find(kind);
     if (maker == Kinds().end()) throw engine::DataError("objectives.json: no objective kind \"" + kind + "\"");
     engine::Node& child = engine::Node::Create(kind, &node.GetTransform());
-    game::Objective& objective = maker->second(child);
+    engine::JsonContext context;
+    game::Objective& objective = maker->second(child, PlainFields(entry), context);
+    if (!context.errors.empty()) throw engine::DataError("objectives.json: " + context.errors.front());
     objective.objectiveManager = manager;
-    Author(objective, entry, refs, arrow);
+    Point(objective, entry, refs, arrow);
     manager.objectives.emplace_back(objective);
     if (auto* pick = dynamic_cast<game::PickUpItemBoxTutorial*>(&objective)) {
       first = pick;
