@@ -20,6 +20,7 @@
 #include "game/computer/PC.h"
 #include "game/player/CameraController.h"
 #include "game/player/Player.h"
+#include "game/session/LoadingPanel.h"
 #include "game/store/SceneReferences.h"
 
 namespace bench {
@@ -27,6 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kDragStep = 36;  // screen pixels a frame
+constexpr int kMostStartFrames = 1200;
 
 struct Timing {
   std::vector<double> ms;
@@ -39,6 +41,11 @@ struct Timing {
                 worst, static_cast<long>(hitches));
   }
 };
+
+bool Loaded() {
+  const game::LoadingPanel* loading = game::SceneReferences::Get().loadingPanel.TryGet();
+  return !loading || loading->loaded;
+}
 
 double Frame(engine::World& world, engine::Window& window) {
   auto start = Clock::now();
@@ -93,6 +100,8 @@ int MeasureComputer(engine::World& world, engine::Window& window, const char* ar
   if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(size);
   engine::input::Get().SetScreenSize(engine::Vec2(size));
   app::StartGame(world);
+  // The loading screen holds the input until it goes.
+  for (int i = 0; i < kMostStartFrames && !Loaded(); ++i) Frame(world, window);
   for (int i = 0; i < 60; ++i) Frame(world, window);
   engine::Vec2 centre = engine::Vec2(size) * 0.5f;
 
