@@ -99,6 +99,24 @@ class RoundTest : public testing::InventoryTest {
     for (char digit : number) TapNode(*pad.FindChild("keys")->FindChild(std::string(1, digit)));
     TapNode(*pad.FindChild("ok"));
   }
+  // Walks up to the door sign and taps it.
+  void FlipTheDoorSign() {
+    StoreBoard& sign = *StoreBoard::Instance;
+    WalkUpTo(sign.GetTransform().Position(), 1.8f);
+    TurnTowards(sign.GetTransform().Position());
+    ASSERT_EQ(player().pointingObject.TryGet(), &sign);
+    Tap(Centre());
+  }
+  // Opens the settings panel, taps a switch of it and closes it again.
+  void FlipInTheSettings(const engine::Switch& option) {
+    SettingManager& settings = *SceneReferences::Get().settingManager;
+    TapNode(*UIManager::Instance().overlay->GetNode().FindChild("settings button"));
+    Seconds(0.6f);
+    TapNode(option.GetNode());
+    TapNode(*settings.GetNode().FindChild("buttons")->FindChild("close"));
+    Seconds(0.6f);
+    EXPECT_FALSE(settings.GetNode().ActiveSelf());
+  }
   Pickable& Carton(Vec3 at) {
     engine::Node& node = engine::Node::Create("carton");
     node.SetLayer(engine::layers::NameToLayer("Pickable"));
@@ -150,21 +168,11 @@ TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopMutesTheMusicAnd
   Seconds(1);
   EXPECT_FALSE(cartonRef);
 
-  StoreBoard& sign = *StoreBoard::Instance;
-  WalkUpTo(sign.GetTransform().Position(), 1.8f);
-  TurnTowards(sign.GetTransform().Position());
-  ASSERT_EQ(player().pointingObject.TryGet(), &sign);
-  Tap(Centre());
-  EXPECT_TRUE(sign.isStoreOpen);
-
+  FlipTheDoorSign();
+  ASSERT_TRUE(StoreBoard::Instance->isStoreOpen);
   SettingManager& settings = *SceneReferences::Get().settingManager;
-  TapNode(*UIManager::Instance().overlay->GetNode().FindChild("settings button"));
-  Seconds(0.6f);
-  TapNode(settings.musicSwitch->GetNode());
+  FlipInTheSettings(*settings.musicSwitch);
   EXPECT_FALSE(settings.music());
-  TapNode(*settings.GetNode().FindChild("buttons")->FindChild("close"));
-  Seconds(0.6f);
-  EXPECT_FALSE(settings.GetNode().ActiveSelf());
 
   // At the stocked shelf: price mode, a step up, and the price is set.
   WalkUpTo(area->GetTransform().Position(), 1.7f);
@@ -303,20 +311,11 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
   EXPECT_FALSE(doors.doorOpened);
 
   // The door sign, and the sound effects switched off in the settings.
-  StoreBoard& sign = *StoreBoard::Instance;
-  WalkUpTo(sign.GetTransform().Position(), 1.8f);
-  TurnTowards(sign.GetTransform().Position());
-  ASSERT_EQ(player().pointingObject.TryGet(), &sign);
-  Tap(Centre());
-  EXPECT_TRUE(sign.isStoreOpen);
+  FlipTheDoorSign();
+  EXPECT_TRUE(StoreBoard::Instance->isStoreOpen);
   SettingManager& settings = *SceneReferences::Get().settingManager;
-  TapNode(*UIManager::Instance().overlay->GetNode().FindChild("settings button"));
-  Seconds(0.6f);
-  TapNode(settings.sfxSwitch->GetNode());
+  FlipInTheSettings(*settings.sfxSwitch);
   EXPECT_FALSE(settings.sfx());
-  TapNode(*settings.GetNode().FindChild("buttons")->FindChild("close"));
-  Seconds(0.6f);
-  EXPECT_FALSE(settings.GetNode().ActiveSelf());
 }
 
 }  // namespace
