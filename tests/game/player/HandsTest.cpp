@@ -86,8 +86,10 @@ TEST_F(HandsTest, ATapTakesACartonIntoTheHandAndTheThrowButtonSendsItFlying) {
 
 TEST_F(HandsTest, AThrowAtAWallIsRefusedWithANoticeAndTheCartonStaysInTheHand) {
   StandAt({-3, 0, 0}, 180);
-  engine::RaycastHit wall = *engine::physics::Get().Raycast(
-      engine::Ray(eye().Position(), {0, 0, -1}), 20, engine::QueryFilter::Layers(engine::layers::Mask({"Wall"})));
+  auto wallHit = engine::physics::Get().Raycast(engine::Ray(eye().Position(), {0, 0, -1}), 20,
+                                                engine::QueryFilter::Layers(engine::layers::Mask({"Wall"})));
+  ASSERT_TRUE(wallHit.has_value()) << "a wall stands behind the player";
+  engine::RaycastHit wall = wallHit.value_or(engine::RaycastHit{});
   Pickable& carton = Carton(1.0f);
   LookAt(carton.GetTransform().Position());
   Tap(Centre());
