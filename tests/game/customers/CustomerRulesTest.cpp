@@ -12,7 +12,7 @@ TEST(CustomerPriceTest, NeverRefusesAtTheMarketPriceAndAlwaysFarAboveIt) {
     bool refuses;
   };
   // A market price of 10 and a sensitivity of 2: the chance grows to certainty at 15.
-  const Case cases[] = {{9, 0, false},      {10, 0, false},    {12.5f, 0.49f, true},
+  const Case cases[] = {{9, 0, false},         {10, 0, false},    {12.5f, 0.49f, true},
                         {12.5f, 0.51f, false}, {15.01f, 1, true}, {40, 1, true}};
   for (const Case& c : cases)
     EXPECT_EQ(CustomerCollectState::Refuses(c.price, 10, 2, c.roll), c.refuses) << c.price << " rolled " << c.roll;
@@ -22,8 +22,8 @@ class CustomerRulesTest : public testing::OpenShopTest {
  protected:
   // A customer who took `product` and is on its way to the back of the queue, from the street.
   CustomerFSM& WalkingToTheQueue(std::string_view product) {
-    CustomerFSM& customer = world->Instantiate(*customers().npcPrefab.front(), content::shop::kCustomerSpawns[0].position,
-                                               engine::QuatIdentity());
+    CustomerFSM& customer = world->Instantiate(*customers().npcPrefab.front(),
+                                               content::shop::kCustomerSpawns[0].position, engine::QuatIdentity());
     Frames(1);
     engine::Node& unit = engine::assets::Find<ItemSO>(product)->Spawn1({0, -5, 0}, engine::QuatIdentity());
     customer.collectedItems.emplace_back(*unit.GetComponent<Item>());
@@ -36,8 +36,7 @@ class CustomerRulesTest : public testing::OpenShopTest {
   }
   void Unlock(int sections) {
     store().sectionsUnlocked.clear();
-    for (int i = 0; i < sections; ++i)
-      store().sectionsUnlocked.emplace_back(store().allSections.front()->sectionData);
+    for (int i = 0; i < sections; ++i) store().sectionsUnlocked.emplace_back(store().allSections.front()->sectionData);
   }
 };
 

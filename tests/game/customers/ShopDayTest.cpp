@@ -13,6 +13,7 @@
 #include "game/day/DaySumaryPanel.h"
 #include "game/day/GameSpeedManager.h"
 #include "game/inventory/ItemBox.h"
+#include "game/sections/Section.h"
 
 namespace game {
 namespace {
@@ -61,12 +62,22 @@ class ShopDayTest : public testing::OpenShopTest {
       shelves_.push_back({shelf, s.product});
     }
     Restock();
+    OpenEverySection();
     OpenShop();
     store().cashUpdate.Add(engine::Callback<float, bool>::Function(nullptr, [this](float amount, bool) {
       booked_ += amount;
       if (amount > 0) income_ += amount;
     }));
     counter().paymentSuccess.Add(engine::Callback<>::Function(nullptr, [this] { sold_ += counter().totalPrice; }));
+  }
+
+  // Every section is open, so the shop lets in the most customers it can hold.
+  void OpenEverySection() {
+    for (const engine::Ref<Section>& section : store().allSections) {
+      section->OpenSection();
+      store().sectionsUnlocked.emplace_back(section->sectionData);
+    }
+    ASSERT_EQ(customers().CustomerCap(), GameManager::kBaseCustomerCap + GameManager::kMaxExtraCustomers);
   }
 
   // Fills every shelf's first area with its product, as a player would each morning.

@@ -97,8 +97,8 @@ TEST_F(DayReportTest, TheRateUsBoxComesByTheRemoteDayInterval) {
     int interval, day;
     bool opens;
   };
-  const Case cases[] = {{3, 3, true},  {3, 4, false}, {3, 6, true}, {-1, 5, true},
-                        {0, 0, true},  {0, 3, false}, {20, 0, true}};
+  const Case cases[] = {{3, 3, true}, {3, 4, false}, {3, 6, true}, {-1, 5, true},
+                        {0, 0, true}, {0, 3, false}, {20, 0, true}};
   // The dialog and the remote settings come with their own screens; bare ones serve here.
   engine::Node& dialog = engine::Node::Create("rate us");
   auto& fade = dialog.AddComponent<engine::CanvasGroup>();
