@@ -49,7 +49,9 @@ TEST_F(DayReportTest, TheTaxIsDueFromTheFourthDayAndIsChargedOnce) {
     EXPECT_EQ(report().balanceText->GetText(), engine::format::Money(1000 - c.tax));
     EXPECT_EQ(Title(), "Day " + std::to_string(c.day));
     TapNode(Button("continue"));
-    TapNode(Button("continue"));
+    ASSERT_TRUE(ReportOpen()) << "the report fades out";
+    report().NoThanks();  // a second tap while it fades
+    report().FreeTax();
     Seconds(1);
     EXPECT_FALSE(ReportOpen());
     EXPECT_FLOAT_EQ(store().cash, 1000 - c.tax);
