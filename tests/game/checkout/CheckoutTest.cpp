@@ -101,7 +101,7 @@ TEST_F(CheckoutTest, NobodyAtTheCounterIsNoPaymentEvenWithTheDevelopersSwitch) {
 }
 
 // Each laid-out item is scanned once, no faster than one per 0.2 s; the first scan takes the
-// Leave button away and the payment brings it back.
+// Leave button away and the payment brings it back. The cash is taken by a tap.
 TEST_F(CheckoutTest, EachItemIsScannedOnceAndTheLastScanAsksForThePayment) {
   CustomerFSM& customer = CustomerAtCounter({"CloudcottonTee", "DaisyCropTee"});
   WorkTheCounter();
@@ -120,7 +120,14 @@ TEST_F(CheckoutTest, EachItemIsScannedOnceAndTheLastScanAsksForThePayment) {
   EXPECT_FLOAT_EQ(counter().totalPrice, total);
   EXPECT_EQ(counter().checkOutItemCount, 0);
   ASSERT_TRUE(customer.cash->ActiveSelf()) << "the first customer of the session pays cash";
-  counter().ReceiveCash(customer.cash->GetComponent<CashReceiveMethod>()->money);
+  // The cash held out is taken by a tap, but not in its first half second.
+  const float offered = customer.cash->GetComponent<CashReceiveMethod>()->money;
+  TapWorld(customer.cash->GetTransform().Position());
+  EXPECT_EQ(counter().receivedMoney, 0) << "too soon to take it";
+  Seconds(0.5f);
+  TapWorld(customer.cash->GetTransform().Position());
+  EXPECT_FLOAT_EQ(counter().receivedMoney, offered);
+  EXPECT_FALSE(customer.cash->GetComponent<CashReceiveMethod>()->checkingOut) << "taken once";
   counter().UpdateMoney(counter().receivedMoney - total, true);
   counter().ProcessPayment();
   EXPECT_EQ(counter().checkoutCount, 1);

@@ -54,6 +54,18 @@ TEST_F(CustomerRulesTest, TheShopHoldsMoreCustomersWithEverySecondSectionUpToNin
   EXPECT_EQ(customers().customers.size(), 6u);
 }
 
+TEST_F(CustomerRulesTest, NobodyComesInAfterEightInTheEvening) {
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", 12);
+  refs().daynightManager->dayNightCycleVipPro->hour = 21;
+  Frames(2);  // the clock reads the hour
+  OpenShop();
+  Seconds(1);
+  EXPECT_TRUE(customers().customers.empty());
+  refs().daynightManager->dayNightCycleVipPro->hour = 20.5f;
+  Frames(2);
+  EXPECT_EQ(customers().customers.size(), 1u);
+}
+
 // A customer who cannot reach its place in the queue gives it up and the ones behind move up;
 // one who cannot reach the way out either is taken out of the shop.
 TEST_F(CustomerRulesTest, AGivenUpPlaceMovesTheQueueUpAndAnUnreachableExitFreesTheCustomer) {
