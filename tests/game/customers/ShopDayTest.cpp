@@ -25,6 +25,7 @@ constexpr float kSpeed = 2;
 // full twenty (about four minutes in a debug build):
 //   HEMLINE_SHOP_DAYS=20 game_tests --gtest_filter='ShopDayTest.*'
 constexpr int kUsualDays = 3;
+constexpr uint64_t kFirstSeed = 1000;
 int Days() {
   const char* days = std::getenv("HEMLINE_SHOP_DAYS");
   return days ? std::max(1, std::atoi(days)) : kUsualDays;
@@ -109,13 +110,13 @@ class ShopDayTest : public testing::OpenShopTest {
     for (auto& unit : units_) {
       Item* item = unit.TryGet();
       if (!item) {
-        EXPECT_TRUE(carried_.count(unit.Id())) << "a unit vanished without a customer";
+        EXPECT_TRUE(carried_.contains(unit.Id())) << "a unit vanished without a customer";
         continue;
       }
       bool onShelf = item->area && std::ranges::count(item->area->itemList, unit) == 1 && item->container &&
                      item->container->Stands();
       bool inBox = std::ranges::any_of(boxes, [&](ItemBox* b) { return std::ranges::count(b->itemList, unit) > 0; });
-      bool withCustomer = held.count(item) > 0;
+      bool withCustomer = held.contains(item);
       EXPECT_TRUE(onShelf || inBox || withCustomer)
           << "a unit lies loose at " << item->GetTransform().Position().x << ", " << item->GetTransform().Position().z;
       if (withCustomer) carried_.insert(unit.Id());
@@ -222,7 +223,7 @@ class ShopDayTest : public testing::OpenShopTest {
 
 TEST_F(ShopDayTest, DaysWithTheHiredCashierLoseNoUnitLeaveNoCustomerStuckAndBookEverySale) {
   for (int day = 0; day < Days(); ++day) {
-    engine::Random::Shared().Seed(static_cast<uint64_t>(1000 + day));
+    engine::Random::Shared().Seed(kFirstSeed + static_cast<uint64_t>(day));
     PlayDay(day);
     if (HasFatalFailure()) return;
   }

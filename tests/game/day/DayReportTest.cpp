@@ -104,7 +104,7 @@ TEST_F(DayReportTest, TheRateUsBoxComesByTheRemoteDayInterval) {
   // The dialog and the remote settings come with their own screens; bare ones serve here.
   engine::Node& dialog = engine::Node::Create("rate us");
   auto& fade = dialog.AddComponent<engine::CanvasGroup>();
-  RateBox& box = dialog.AddComponent<RateBox>([&](RateBox& r) { r.panel = fade; });
+  auto& box = dialog.AddComponent<RateBox>([&](RateBox& r) { r.panel = fade; });
   hud().rateBox = box;
   auto& config = engine::Node::Create("remote settings").AddComponent<RemoteConfigControl>();
   for (const Case& c : cases) {
