@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Joystick.h"
 #include "game/GameFixture.h"
+#include "game/TouchPlayer.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/UIManager.h"
@@ -29,53 +30,9 @@ using engine::Vec3;
 // A player's round through touches alone: walk with the joystick, look with drags,
 // pick a carton up, throw it into the bin, open the shop at the door sign, switch
 // the music off in the settings and set a price at a stocked shelf.
-class RoundTest : public testing::GameTest {
+class RoundTest : public testing::TouchPlayer<testing::GameTest> {
  protected:
   Player& player() const { return *SceneReferences::Get().player; }
-  engine::Transform& eye() const { return SceneReferences::Get().mainCam->GetTransform(); }
-  Vec2 JoystickCentre() const { return ScreenPointOf(InputManager::instance->joystickMove->GetNode()); }
-
-  // Pushes the joystick towards `direction` (screen axes) for `seconds`.
-  void Walk(Vec2 direction, float seconds) {
-    Vec2 at = JoystickCentre();
-    input().PointerDown(5, at);
-    Frames(1);
-    input().PointerMove(5, at + direction * 140.0f);
-    Seconds(seconds);
-    input().PointerUp(5, at + direction * 140.0f);
-    Frames(1);
-  }
-  // Drags across the look panel until the crosshair points at `target`, one small step a frame.
-  // A finger that lifts where it went down is a tap, which would use what the crosshair points at,
-  // so there is no drag at all when the crosshair is already there.
-  void TurnTowards(Vec3 target) {
-    auto aimError = [&] {
-      Vec3 local = glm::inverse(eye().Rotation()) * (target - eye().Position());
-      return Vec2(std::atan2(local.x, local.z), std::atan2(local.y, std::hypot(local.x, local.z)));
-    };
-    if (glm::length(aimError()) < 0.01f) return;
-    Vec2 at = Centre() + Vec2(300, 0);
-    input().PointerDown(6, at);
-    Frames(1);
-    for (int i = 0; i < 600; ++i) {
-      Vec2 error = aimError();
-      if (glm::length(error) < 0.01f) break;
-      at += Vec2(engine::mathf::Clamp(error.x * 60, -6.0f, 6.0f), engine::mathf::Clamp(error.y * 60, -6.0f, 6.0f));
-      input().PointerMove(6, at);
-      Frames(1);
-    }
-    input().PointerUp(6, at);
-    Seconds(0.3f);
-  }
-  // Turns towards a spot and walks there with the joystick until it is `metres` away.
-  void Approach(Vec3 target, float metres) {
-    for (int i = 0; i < 60; ++i) {
-      Vec3 feet = player().GetTransform().Position();
-      if (glm::length(Vec2(target.x - feet.x, target.z - feet.z)) < metres) return;
-      TurnTowards({target.x, eye().Position().y, target.z});
-      Walk({0, 1}, 0.1f);
-    }
-  }
   Pickable& Carton(Vec3 at) {
     engine::Node& node = engine::Node::Create("carton");
     node.SetLayer(engine::layers::NameToLayer("Pickable"));
