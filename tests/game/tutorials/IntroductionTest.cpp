@@ -245,15 +245,13 @@ TEST_F(IntroductionTest, ANewcomerIsLedFromTheLanguageToTheFirstSaleAndTheFirstO
   Seconds(0.5f);
   ProductCell* tee = nullptr;
   for (const engine::Ref<engine::Node>& node : world->FindFirst<ProductsPanel>(true)->products)
-    if (auto* cell = node->GetComponent<ProductCell>(); cell->addBtn->ActiveSelf()) tee = cell;
+    if (auto* cell = node->GetComponent<ProductCell>(); !tee && cell->addBtn->ActiveSelf()) tee = cell;
   ASSERT_NE(tee, nullptr) << "the free licence unlocked a product";
   TapNode(*tee->addBtn);
   Seconds(0.3f);
   TapNode(Named(screen, "cart button"));
   Seconds(0.5f);
   TapNode(Named(Named(screen, "cart card"), "buy"));
-  std::cerr << "notice " << Notice() << " cash " << refs().storeDatabase->cash << " licences "
-            << refs().storeDatabase->licenses.size() << " using " << refs().pC->usingPC << "\n";
   ExpectStep(ObjectiveManager::kDefaultLastTutorialIndex, 20);
   EXPECT_EQ(steps.size(), 11u);
 }
