@@ -71,7 +71,7 @@ engine::Node& BuildLanguagePicker() {
   RectTransform& root = Screen("language picker", kDialogOrder);
   kit::Fill(root, theme::kBackdrop);
   const auto& locales = engine::localization::Locales();
-  float height = 260 + kLanguageGap * static_cast<float>(locales.size());
+  float height = 320 + kLanguageGap * static_cast<float>(locales.size());
   RectTransform& card = kit::Card("card", root, {0.5f, 0.5f}, {kDialog.x, height}, theme::kCard);
   Words(card, "title", "languageTitle", {860, 96}, {0, -90}, theme::kTitle).SetFontStyle(engine::FontStyle::Bold);
   auto& panel = root.GetNode().AddComponent<game::LanguagePanel>();

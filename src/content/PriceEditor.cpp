@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/hud/LocalizedText.h"
 #include "game/pricing/SetPrice.h"
+#include "game/tutorials/UITutorial.h"
 
 namespace content {
 namespace {
@@ -24,6 +25,9 @@ constexpr float kSliderRow = 200;
 constexpr float kStep = 112;
 // The step buttons' amounts.
 constexpr float kSteps[] = {-1, -0.1f, 0.1f, 1};
+// The slider tutorial's shade reaches past the panel to the screen's edges.
+constexpr float kShadeReach = 4000;
+constexpr Vec2 kSliderTip{900, 120};
 
 // A step button's amount, handed to the editor when it is pressed (a call that survives the area's copying).
 class PriceStep : public engine::Component {
@@ -45,6 +49,8 @@ engine::Ref<game::LocalizedText> Figure(RectTransform& parent, const char* key, 
 
 engine::Slider& PriceSlider(RectTransform& panel) {
   RectTransform& track = kit::Place("slider", panel, {0.5f, 0}, {760, 88}, {0, kSliderRow});
+  // The whole row takes the finger, not only the thin groove.
+  kit::Fill(track, {1, 1, 1, 0});
   RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {700, 18});
   kit::Rounded(groove, theme::kLine, 9);
   RectTransform& fill = kit::Stretch("fill", groove);
@@ -53,11 +59,29 @@ engine::Slider& PriceSlider(RectTransform& panel) {
   area.SetOffsetMin({30, 0});
   area.SetOffsetMax({-30, 0});
   RectTransform& handle = kit::Place("handle", area, {0, 0.5f}, {80, 80 - 88});
-  kit::Rounded(handle, theme::kTeal, 40).SetRaycastTarget(false);
+  kit::Rounded(handle, theme::kTeal, 40);
   auto& slider = track.GetNode().AddComponent<engine::Slider>();
   slider.SetHandleRect(handle);
   slider.SetFillRect(fill);
   return slider;
+}
+
+// The first time the editor opens, a shade over the panel leaves only the slider free, with a tip above it.
+void AddSliderTutorial(RectTransform& panel, engine::Slider& slider, game::SetPrice& editor) {
+  RectTransform& root = kit::Stretch("slider tutorial", panel);
+  RectTransform& shade = kit::Stretch("shade", root, -kShadeReach);
+  kit::Fill(shade, theme::kBackdrop);
+  RectTransform& tip =
+      kit::Card("tip", root, {0.5f, 1}, kSliderTip, theme::kCard, {0, kSliderTip.y / 2 + theme::kSpace4});
+  kit::PlateOf(tip).SetRaycastTarget(false);
+  engine::Text& words = hud::LocalLabel(tip, "Tutorial", "sliderTip", theme::kText, theme::kCharcoal);
+  words.SetBestFit(true, theme::kTextSmall, theme::kText);
+  words.SetRaycastTarget(false);
+  root.GetNode().AddComponent<game::SetPriceTutorial>([&](game::SetPriceTutorial& t) {
+    t.key = kSliderTutorialKey;
+    t.slider = slider.GetTransform();
+    t.setPrice = editor;
+  });
 }
 }  // namespace
 
@@ -127,6 +151,7 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
   slider.onValueChanged.AddPersistent(editor, "OnSliderValueChanged");
   edit.onClick.AddPersistent(editor, "OpenEdit");
   confirm.onClick.AddPersistent(editor, "SetItemPrice");
+  AddSliderTutorial(panel, slider, editor);
   return editor;
 }
 

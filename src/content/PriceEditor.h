@@ -12,6 +12,9 @@ class SetPrice;
 
 namespace content {
 
+// The preference key that marks the price slider's tutorial as done.
+inline constexpr const char* kSliderTutorialKey = "tutorial_price_slider";
+
 // Builds the editor under the area's price camera; `priceTag` is the area's own tag.
 game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag);
 

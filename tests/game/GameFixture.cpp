@@ -1,5 +1,7 @@
 #include "game/GameFixture.h"
 
+#include "content/PriceEditor.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/session/LoadingPanel.h"
@@ -21,6 +23,7 @@ engine::Vec2 GameTest::ScreenPointOf(const engine::Node& node) {
 void GameTest::SkipStartUp() {
   if (LoadingPanel* loading = SceneReferences::Get().loadingPanel.TryGet()) loading->loadTime = 0;
   if (ControlsTutorial* intro = ControlsTutorial::TryInstance()) intro->SetEnabled(false);
+  engine::prefs::SetInt(content::kSliderTutorialKey, 1);
 }
 
 }  // namespace game::testing

@@ -44,7 +44,9 @@ class GameTest : public ::testing::Test {
   }
   // Builds the game on the preference store as it stands: a restart when the store holds a save.
   void Boot() {
-    engine::settings::Set(ReadSettings());
+    engine::Json settings = ReadSettings();
+    for (const auto& [key, value] : settingsOverride.Members()) settings.Set(key, value);
+    engine::settings::Set(settings);
     engine::Random::Shared().Seed(1234);
     world = std::make_unique<engine::World>();
     world->App().assetsPath = HEMLINE_SOURCE_ASSETS;
@@ -110,6 +112,8 @@ class GameTest : public ::testing::Test {
   int errorsBefore = engine::log::ErrorCount();
   // The start as a player sees it: the loading screen and, in a first session, the introduction.
   bool fullStartUp = false;
+  // Keys that replace those of assets/settings.json at the next boot, as --settings does.
+  engine::Json settingsOverride = engine::Json::MakeObject();
   std::unique_ptr<engine::World> world;
   static inline engine::Window* window_ = nullptr;
 };

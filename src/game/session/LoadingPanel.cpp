@@ -17,7 +17,7 @@ void GateInput(bool gated) {
 }
 }  // namespace
 
-std::string LoadingPanel::VersionText() { return std::string("Version: ") + kVersion + "(" + kBuild + ")"; }
+std::string LoadingPanel::VersionText() { return std::string("Version: ") + HEMLINE_VERSION + "(" + kBuild + ")"; }
 
 void LoadingPanel::FirstFrame() {
   GateInput(true);

@@ -10,14 +10,13 @@ namespace game {
 
 class LoadingPanel : public engine::Component {
  public:
-  static constexpr const char* kVersion = "1.0.0";
   // Seconds of game time for which the screen stays.
   float loadTime = 3;
   engine::Ref<engine::Text> version;
   // The loading time is over and the game is open.
   bool loaded = false;
 
-  // "Version: 1.0.0(Debug)" or "(Release)".
+  // "Version: " + the project's version + "(Debug)" or "(Release)".
   static std::string VersionText();
 
  protected:

@@ -10,10 +10,13 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Asset.h"
 #include "game/GameFixture.h"
+#include "game/checkout/CashierTab.h"
 #include "game/checkout/CashierTable.h"
 #include "game/customers/CustomerFSM.h"
 #include "game/customers/GameManager.h"
 #include "game/day/DaynightManager.h"
+#include "game/hud/Notification.h"
+#include "game/hud/UIManager.h"
 #include "game/inventory/Container.h"
 #include "game/inventory/Item.h"
 #include "game/player/CameraController.h"
@@ -96,6 +99,33 @@ class OpenShopTest : public GameTest {
     LookAt(counter().GetTransform().Position() + engine::Vec3(0, 0.8f, 0));
     Tap(Centre(), 0.05f);
     Seconds(0.8f);
+  }
+  UIManager& hud() const { return *refs().uiManager; }
+  engine::Node& Drawer() const { return *hud().cashierTab->cash; }
+  engine::Node& Keypad() const { return *hud().cashierTab->card; }
+  std::string Notice() const { return hud().notification->notiText->GetText(); }
+  static engine::Node& Child(engine::Node& panel, std::string_view group, std::string_view name) {
+    return *panel.FindChild(group)->FindChild(name);
+  }
+  // The next customer waits at the counter with every item laid out.
+  CustomerFSM& NextCustomer() {
+    EXPECT_TRUE(RunUntil(
+        [&] { return AtCounter() && counter().readiedItem.size() == AtCounter()->collectedItems.size(); }, 120));
+    return *AtCounter();
+  }
+  // Taps the drawer's notes and coins, largest first, until the change due is given.
+  void GiveChange(float due) {
+    const std::pair<int, const char*> values[] = {{5000, "$50"}, {2000, "$20"}, {1000, "$10"}, {500, "$5"}, {100, "$1"},
+                                                  {50, "50¢"},   {25, "25¢"},   {10, "10¢"},   {5, "5¢"},   {1, "1¢"}};
+    int cents = static_cast<int>(std::lround(due * 100));
+    for (auto [value, name] : values)
+      for (; cents >= value; cents -= value) TapNode(Child(Drawer(), value >= 100 ? "notes" : "coins", name));
+  }
+  // Taps the payment the customer holds out, once it can be taken, and waits for the panel to slide up.
+  void TakePayment(engine::Node& payment) {
+    Seconds(0.6f);
+    TapWorld(payment.GetTransform().Position());
+    Seconds(0.6f);
   }
   // Taps every item laid out on the counter, one after another.
   void ScanEverything() {
