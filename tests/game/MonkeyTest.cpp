@@ -15,9 +15,10 @@
 #include <cmath>
 #include <random>
 
+#include "content/ShopLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
-#include "game/GameFixture.h"
+#include "game/customers/OpenShopFixture.h"
 #include "game/delivery/Deliverer.h"
 #include "game/inventory/Item.h"
 #include "game/player/InputManager.h"
@@ -44,13 +45,14 @@ constexpr engine::Key kPlayerKeys[] = {
 // Words in the names of the buttons that close a panel or go on from it.
 constexpr const char* kWayOutWords[] = {"close", "exit", "done", "ok", "back", "continue", "cancel"};
 
+constexpr int kStock = 12;
 constexpr int kShortFrames = 3000;
 constexpr int kRestartOneIn = 400;  // steps
 constexpr float kGateBound = 30;    // seconds a closed gate may last before the monkey looks for a way out
 constexpr int kWayOutTries = 12;    // taps the way out may take
 constexpr float kCashTolerance = 0.005f;
 
-class MonkeyTest : public GameTest {
+class MonkeyTest : public OpenShopTest {
  protected:
   StoreDatabase& Store() { return *SceneReferences::Get().storeDatabase; }
 
@@ -128,7 +130,7 @@ class MonkeyTest : public GameTest {
     std::erase_if(all, [](engine::Button* b) {
       if (!b->IsInteractable()) return true;
       engine::Vec2 at = ScreenPointOf(b->GetNode());
-      return !(at.x >= 0 && at.y >= 0 && at.x < kScreen.x && at.y < kScreen.y);
+      return at.x < 0 || at.y < 0 || at.x >= kScreen.x || at.y >= kScreen.y;
     });
     return all;
   }
@@ -234,9 +236,12 @@ class MonkeyTest : public GameTest {
       Run(Between(10, 240));
   }
 
+  // A shelf of tees at the starting spot and the shop open, so customers come to buy and pay.
   void Play(uint32_t seed, int frames) {
     rng_.seed(seed);
     engine::Random::Shared().Seed(seed);
+    StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", kStock);
+    OpenShop();
     Watch();
     for (int step = 0; framesRun_ < frames; ++step) {
       std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
