@@ -23,7 +23,7 @@ constexpr float kCustomerClearance = 0.5f;
 // Where a customer stands before the piece: its design's spot, moved out to where a walker can reach.
 Vec3 CustomerSpot(const ContainerDesign& d) {
   Vec3 spot = d.customerSpot;
-  spot.z = std::min(spot.z, d.footprint.Min().z - kCustomerClearance);
+  spot.z = std::max(spot.z, d.footprint.Max().z + kCustomerClearance);
   return spot;
 }
 constexpr engine::Color kGhostTint{1, 1, 1, 0.45f};

@@ -112,7 +112,7 @@ inline constexpr Spot kNameSign{"NameSign", {0.17f, 3.45f, 0}, {0, 90, 0}, {6.0f
 // spawn point, the fallback spawn point of saved objects and the out-of-bounds return.
 inline constexpr Spot kDelivery{"Delivery", {-1.3f, 0.45f, 2.5f}, {0, 90, 0}};
 // The tutorial's starting shelf, against the right wall of the hall, and its starting box.
-inline constexpr Spot kStartingShelf{"StartingShelf", {-5.5f, 0, 4.65f}, {0, 0, 0}, {2.2f, 2.0f, 0.6f}};
+inline constexpr Spot kStartingShelf{"StartingShelf", {-5.5f, 0, 4.65f}, {0, 180, 0}, {2.2f, 2.0f, 0.6f}};
 inline constexpr Spot kStartingBox{"StartingBox", {-2.3f, 0.3f, 2.4f}, {0, 75, 0}};
 // Where the timed gift box appears, beside the way in.
 inline constexpr Spot kGiftBox{"GiftBox", {-2.2f, 0.3f, -1.3f}, {0, 60, 0}};

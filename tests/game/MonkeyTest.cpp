@@ -240,7 +240,8 @@ class MonkeyTest : public OpenShopTest {
   void Play(uint32_t seed, int frames) {
     rng_.seed(seed);
     engine::Random::Shared().Seed(seed);
-    StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", kStock);
+    StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+                 "CloudcottonTee", kStock);
     OpenShop();
     Watch();
     for (int step = 0; framesRun_ < frames; ++step) {

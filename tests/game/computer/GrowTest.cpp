@@ -74,7 +74,8 @@ TEST_F(GrowTest, AShopGrowsThroughTouchesAlone) {
   ASSERT_TRUE(box && shelf) << "the order has come";
   EXPECT_EQ(box->itemList.size(), 12u);
 
-  // The shelf goes against the corner's back wall, turned to face the room, and the tees onto its middle shelf.
+  // The shelf goes against the corner's back wall, facing the room as a carried piece does, and the tees onto
+  // its middle shelf.
   Vec3 middle = shelf->GetTransform().Position() + Vec3(0, 0.8f, 0);
   Approach(middle, middle + Vec3(-1.5f, 0, 0.5f), 1.5f);
   ASSERT_EQ(player().pointingObject.TryGet(), shelf);
@@ -82,8 +83,6 @@ TEST_F(GrowTest, AShopGrowsThroughTouchesAlone) {
   ASSERT_EQ(player().pickupObject.TryGet(), shelf);
   StandAt({-1.5f, 0, 6.2f});
   LookAt({-1.5f, 0, 8.2f});
-  TapButton(shelf->rotateBtn);
-  TapButton(shelf->rotateBtn);
   Seconds(0.5f);
   ASSERT_TRUE(shelf->canPlace);
   TapButton(shelf->placeBtn);
@@ -100,7 +99,7 @@ TEST_F(GrowTest, AShopGrowsThroughTouchesAlone) {
   Seconds(0.5f);
   ItemArea& area = *shelf->itemAreas[1];
   Vec3 front = area.GetTransform().TransformPoint({0, 0.1f, 0});
-  Approach(front, front - shelf->GetTransform().Forward(), 1.2f);
+  Approach(front, front + shelf->GetTransform().Forward(), 1.2f);
   ASSERT_EQ(box->pointingArea.TryGet(), &area);
   for (int i = 0; i < 12; ++i) {
     TapButton(box->placeItemBtn);

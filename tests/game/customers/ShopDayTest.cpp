@@ -43,15 +43,15 @@ class ShopDayTest : public testing::OpenShopTest {
   struct Stock {
     const char* container;
     Vec3 at;
-    float yaw;  // 0 faces the goods towards -z
+    float yaw;  // 0 faces the goods towards +z
     const char* product;
     float price;  // some above the market price, so that some customers refuse them
   };
   static constexpr Stock kStock[] = {
-      {"OakWallShelf", {-5.5f, 0, 4.65f}, 0, "CloudcottonTee", 9.35f},
-      {"OakWallShelf", {-3.1f, 0, 4.65f}, 0, "EasyfitJeans", 31.9f},
+      {"OakWallShelf", {-5.5f, 0, 4.65f}, 180, "CloudcottonTee", 9.35f},
+      {"OakWallShelf", {-3.1f, 0, 4.65f}, 180, "EasyfitJeans", 31.9f},
       {"FoldingTable", {-4.3f, 0, 1.2f}, 0, "DaisyCropTee", 14.2f},
-      {"HatStand", {-7.2f, 0, 0.4f}, -90, "DugoutCap", 21.4f},
+      {"HatStand", {-7.2f, 0, 0.4f}, 90, "DugoutCap", 21.4f},
   };
 
   void SetUp() override {

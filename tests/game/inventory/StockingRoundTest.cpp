@@ -76,7 +76,7 @@ TEST_F(StockingRound, AShelfIsCarriedTurnedAndPlacedAndItsGoodsComeBackToSale) {
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(area.DisplayItem(Unit(Product("CloudcottonTee"))));
   ASSERT_EQ(store().displayedItems.size(), 5u);
   Vec3 middle = shelf->GetTransform().Position() + Vec3(0, 1.0f, 0);
-  Approach(middle, middle - shelf->GetTransform().Forward(), 1.6f);
+  Approach(middle, middle + shelf->GetTransform().Forward(), 1.6f);
   ASSERT_EQ(player().pointingObject.TryGet(), shelf);
   Tap(Centre(), 0.1f);
   ASSERT_EQ(player().pickupObject.TryGet(), shelf);
@@ -103,7 +103,7 @@ TEST_F(StockingRound, AShelfIsCarriedTurnedAndPlacedAndItsGoodsComeBackToSale) {
 
 TEST_F(StockingRound, AGhostAimedAtTheSkyOrIntoAnotherShelfIsRedAndPlacesNothing) {
   Vec3 middle = shelf->GetTransform().Position() + Vec3(0, 1.0f, 0);
-  Approach(middle, middle - shelf->GetTransform().Forward(), 1.6f);
+  Approach(middle, middle + shelf->GetTransform().Forward(), 1.6f);
   Tap(Centre(), 0.1f);
   ASSERT_EQ(player().pickupObject.TryGet(), shelf);
   Container& other = Furniture("FoldingTable", {-4.6f, 0, 0.2f}, 0);
