@@ -8,6 +8,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsManagerAdmob.h"
+#include "game/ads/GoogleMobileAdsConsentController.h"
+#include "game/analytics/CheckTimePush.h"
+#include "game/analytics/TrackerController.h"
+#include "game/analytics/TrackingEvent.h"
 #include "game/computer/PC.h"
 #include "game/finishes/CustomizeStore.h"
 #include "game/hud/LocalizedText.h"
@@ -72,7 +77,13 @@ void ShowNameOnSign() {
 void BuildGrowth(game::SceneReferences& refs, const ShopHandles& shop) {
   engine::Node& services = engine::Node::Create("growth services");
   refs.globalEvent = services.AddComponent<game::GlobalEvent>();
-  engine::Node::Create("ads").AddComponent<game::AdsManager>();
+  services.AddComponent<game::GoogleMobileAdsConsentController>();
+  services.AddComponent<game::TrackingEvent>();
+  services.AddComponent<game::CheckTimePush>();
+  engine::Node& ads = engine::Node::Create("ads");
+  ads.AddComponent<game::AdsManager>();
+  ads.AddComponent<game::AdsManagerAdmob>();
+  engine::Node::Create("analytics").AddComponent<game::Analytics::TrackerController>();
   FinishList floors = Assets<game::DataCustomize>(List("dataFloor"));
   FinishList walls = Assets<game::DataCustomize>(List("dataWalls"));
   BuildUserRecord(floors, walls);

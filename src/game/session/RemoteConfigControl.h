@@ -2,6 +2,9 @@
 // The remote settings with their local defaults. Here so far: the values other
 // parts read; the fetch and the cache come with the remote configuration.
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/World.h"
 
 namespace game {
@@ -15,6 +18,12 @@ class RemoteConfigControl : public engine::Component {
   static constexpr int kDefaultStartEnergy = 100;
   static constexpr int kDefaultRateDayInterval = 20;
   static constexpr int kDefaultCheckoutInterInterval = 5;
+  static constexpr float kDefaultTaichiThreshold = 0.01f;
+  static constexpr int kDefaultRewardItemBoxInterval = 60;
+  static constexpr int kDefaultRewardItemBoxStayTime = 90;
+
+  // The units of the bidding network whose impressions count as ad impressions.
+  inline static std::vector<std::string> IdsAdmobBidding;
 
   // Toggles of the store sign between two interstitial requests.
   int openCloseStoreInterInterval = kDefaultOpenCloseStoreInterInterval;
@@ -25,6 +34,11 @@ class RemoteConfigControl : public engine::Component {
   int rateDayInterval = kDefaultRateDayInterval;
   // Checkouts between two interstitial requests.
   int checkout_inter_interval = kDefaultCheckoutInterInterval;
+  // Ad revenue, in US dollars, that makes one threshold event.
+  float taichi_threshold = kDefaultTaichiThreshold;
+  // Seconds between timed gift boxes, and seconds one stays.
+  int rewardItemBoxInterval = kDefaultRewardItemBoxInterval;
+  int rewardItemBoxStayTime = kDefaultRewardItemBoxStayTime;
 
   // The scene's value, or the default when the scene has no remote settings.
   static int OpenCloseStoreInterInterval() {
@@ -37,12 +51,21 @@ class RemoteConfigControl : public engine::Component {
   static int CheckoutInterInterval() {
     return instance ? instance->checkout_inter_interval : kDefaultCheckoutInterInterval;
   }
+  static float TaichiThreshold() { return instance ? instance->taichi_threshold : kDefaultTaichiThreshold; }
+  static int RewardItemBoxInterval() {
+    return instance ? instance->rewardItemBoxInterval : kDefaultRewardItemBoxInterval;
+  }
+  static int RewardItemBoxStayTime() {
+    return instance ? instance->rewardItemBoxStayTime : kDefaultRewardItemBoxStayTime;
+  }
 
  protected:
   void Created() override { instance = this; }
 
   ENGINE_CLASS(RemoteConfigControl, engine::Component,
-               (openCloseStoreInterInterval, startCash, startEnergy, rateDayInterval, checkout_inter_interval), (), ())
+               (openCloseStoreInterInterval, startCash, startEnergy, rateDayInterval, checkout_inter_interval,
+                taichi_threshold, rewardItemBoxInterval, rewardItemBoxStayTime),
+               (), ())
 };
 
 }  // namespace game
