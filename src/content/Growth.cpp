@@ -4,6 +4,8 @@
 #include "content/Computer.h"
 #include "content/FinishTextures.h"
 #include "content/Finishes.h"
+#include "content/Gifts.h"
+#include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -16,9 +18,11 @@
 #include "game/computer/PC.h"
 #include "game/finishes/CustomizeStore.h"
 #include "game/hud/LocalizedText.h"
+#include "game/hud/UIManager.h"
 #include "game/props/StoreName.h"
 #include "game/save/DataManager.h"
 #include "game/session/GlobalEvent.h"
+#include "game/settings/SettingManager.h"
 #include "game/shopname/ChangeStoreName.h"
 #include "game/shopname/MapGeometry.h"
 #include "game/store/SceneReferences.h"
@@ -91,6 +95,13 @@ void BuildGrowth(game::SceneReferences& refs, const ShopHandles& shop) {
   refs.pC = BuildComputer(floors, walls);
   refs.changeStoreName = BuildNameDialog();
   ShowNameOnSign();
+  game::UIManager& ui = *refs.uiManager;
+  BuildOnlineGift(refs, static_cast<engine::RectTransform&>(ui.overlay->GetTransform()),
+                  Assets<game::OnlineGiftMileStone>(List("giftMilestones")));
+  BuildGiftBox(Assets<game::ItemSO>(*Store().store.Find("giftBoxProducts")), shop::kGiftBox.position,
+               shop::kGiftBox.rotation.y);
+  BuildRateDialog(ui);
+  BuildDeveloperPanel(refs, ui, *refs.settingManager);
 }
 
 }  // namespace content

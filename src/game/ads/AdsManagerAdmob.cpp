@@ -17,18 +17,22 @@ services::MobileAdsPort& MobileAds() { return services::Get<services::MobileAdsP
 
 void AdsManagerAdmob::FirstFrame() { adsManager = GetNode().GetComponent<AdsManager>(); }
 
-// The completion may come on another thread: it logs, clears the flag and goes.
+// The completion may come on another thread: it clears the flag and hands the log
+// lines to the main thread, as the log is the main thread's.
 void AdsManagerAdmob::InitAdmob() {
   services::MobileAdsPort& mobileAds = MobileAds();
   mobileAds.Initialize([flag = initCalled_, &mobileAds](const services::InitializationStatus& status) {
-    for (const services::AdapterStatus& adapter : status.adapters) {
-      engine::log::Message(std::string("Admob Init status = ") +
-                           boost::describe::enum_to_string(adapter.state, "Unknown"));
-      if (adapter.state == services::AdapterState::NotReady) engine::log::Message("Init max here");
-    }
     *flag = false;
-    mobileAds.RaiseOnMainThread([] {});
+    mobileAds.RaiseOnMainThread([status] { LogStatus(status); });
   });
+}
+
+void AdsManagerAdmob::LogStatus(const services::InitializationStatus& status) {
+  for (const services::AdapterStatus& adapter : status.adapters) {
+    engine::log::Message(std::string("Admob Init status = ") +
+                         boost::describe::enum_to_string(adapter.state, "Unknown"));
+    if (adapter.state == services::AdapterState::NotReady) engine::log::Message("Init max here");
+  }
 }
 
 void AdsManagerAdmob::Frame() {

@@ -43,6 +43,7 @@ class AdsManagerAdmob : public engine::Component {
   void Frame() override;
 
  private:
+  static void LogStatus(const services::InitializationStatus& status);
   void OnAppOpenLoaded(const services::AppOpenAdResult& result);
   engine::Routine IE_RetryAppOpen(float seconds);
 

@@ -37,7 +37,8 @@ void CheatPanel::Enabled() {
   KillTweens();
   scaleTween = engine::tween::Scale(t, 1, kMoveSeconds).SetUnscaled();
   moveTween = engine::tween::Move(t, showPos->Position(), kMoveSeconds).SetUnscaled();
-  if (auto* group = GetNode().GetComponent<engine::CanvasGroup>()) fadeTween = Fade(*group, 1, kMoveSeconds).SetUnscaled();
+  if (auto* group = GetNode().GetComponent<engine::CanvasGroup>())
+    fadeTween = Fade(*group, 1, kMoveSeconds).SetUnscaled();
 }
 
 void CheatPanel::KillTweens() {
@@ -49,11 +50,13 @@ void CheatPanel::KillTweens() {
 void CheatPanel::Close() {
   KillTweens();
   engine::Transform& t = GetTransform();
-  scaleTween = engine::tween::Scale(t, 0, kMoveSeconds).SetUnscaled().OnComplete([self = engine::Ref<CheatPanel>(this)] {
-    if (self) self->Closed();
-  });
+  scaleTween =
+      engine::tween::Scale(t, 0, kMoveSeconds).SetUnscaled().OnComplete([self = engine::Ref<CheatPanel>(this)] {
+        if (self) self->Closed();
+      });
   moveTween = engine::tween::Move(t, hidePos->Position(), kMoveSeconds).SetUnscaled();
-  if (auto* group = GetNode().GetComponent<engine::CanvasGroup>()) fadeTween = Fade(*group, 0, kMoveSeconds).SetUnscaled();
+  if (auto* group = GetNode().GetComponent<engine::CanvasGroup>())
+    fadeTween = Fade(*group, 0, kMoveSeconds).SetUnscaled();
 }
 
 void CheatPanel::Closed() {
@@ -61,8 +64,11 @@ void CheatPanel::Closed() {
   AdsManager::ShowAdUnit({}, kCloseSetting);
 }
 
+// The keypad comes over the panel that asked for it.
 void CheatPanel::Ask(engine::Callback<float> done, const char* prefix, const char* title) {
-  UIManager::Instance().numpadKeyboard->Init(std::move(done), prefix, title);
+  NumpadKeyboard& keypad = *UIManager::Instance().numpadKeyboard;
+  keypad.Init(std::move(done), prefix, title);
+  keypad.GetTransform().SetAsLastSibling();
 }
 
 void CheatPanel::AddCash() { Ask(engine::Bind<&CheatPanel::OnCash>(this), "", "Cash: "); }

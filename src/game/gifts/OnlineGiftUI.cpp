@@ -27,8 +27,9 @@ void OnlineGiftUI::UpdateVisual() {
   int count = static_cast<int>(gift->giftMilestones.size());
   if (engine::Image* bar = fill.TryGet()) {
     engine::Ref<engine::Image> target(bar);
-    engine::tween::To(bar, [target] { return target->FillAmount(); },
-                      [target](float amount) { target->SetFillAmount(amount); }, FillFor(reached, count), kFadeSeconds)
+    engine::tween::To(
+        bar, [target] { return target->FillAmount(); }, [target](float amount) { target->SetFillAmount(amount); },
+        FillFor(reached, count), kFadeSeconds)
         .SetUnscaled();
   }
   for (size_t i = 0; i < completeCircle.size() && static_cast<int>(i) < reached; ++i)

@@ -36,8 +36,7 @@ void RewardedItemBoxSpawner::Spawn() {
   spawning = false;
   if (productDatas.empty()) return;
   int drawn = engine::Random::Shared().Range(0, static_cast<int>(productDatas.size()));
-  engine::Node& node =
-      productDatas[static_cast<size_t>(drawn)]->Spawn(spawnPoint->Position(), spawnPoint->Rotation());
+  engine::Node& node = productDatas[static_cast<size_t>(drawn)]->Spawn(spawnPoint->Position(), spawnPoint->Rotation());
   auto* box = node.GetComponent<ItemBox>();
   if (!box) return engine::Destroy(node);
   node.AddComponent<RewardedItemBoxAddOn>();

@@ -76,10 +76,12 @@ void RateBox::SetStar(int star) {
 
 void RateBox::ChangeLabels(Words words) {
   LocalizationStringManager& m = LocalizationStringManager::Get();
-  const engine::LocalizedString& body =
-      words == Words::Feedback ? m.feedBackDes : words == Words::Awesome ? m.awesomeDes : m.thankDes;
-  const engine::LocalizedString& head =
-      words == Words::Feedback ? m.feedBackTitle : words == Words::Awesome ? m.awesomeTitle : m.thankTitle;
+  const engine::LocalizedString& body = words == Words::Feedback  ? m.feedBackDes
+                                        : words == Words::Awesome ? m.awesomeDes
+                                                                  : m.thankDes;
+  const engine::LocalizedString& head = words == Words::Feedback  ? m.feedBackTitle
+                                        : words == Words::Awesome ? m.awesomeTitle
+                                                                  : m.thankTitle;
   desTextFadeTween.Kill();
   titleTextFadeTween.Kill();
   ChangeLabel(des, body.Text(), &RateBox::desTextFadeTween);
@@ -87,7 +89,8 @@ void RateBox::ChangeLabels(Words words) {
 }
 
 // The label fades out, takes the new words and fades back in.
-void RateBox::ChangeLabel(const engine::Ref<engine::Text>& label, const std::string& text, engine::Tween RateBox::*fade) {
+void RateBox::ChangeLabel(const engine::Ref<engine::Text>& label, const std::string& text,
+                          engine::Tween RateBox::* fade) {
   engine::Text* words = label.TryGet();
   engine::CanvasGroup* group = GroupOf(words);
   if (!group) {

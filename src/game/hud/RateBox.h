@@ -52,7 +52,7 @@ class RateBox : public engine::Component {
  private:
   enum class Words { Feedback, Awesome, Thanks };
   void ChangeLabels(Words words);
-  void ChangeLabel(const engine::Ref<engine::Text>& label, const std::string& text, engine::Tween RateBox::*fade);
+  void ChangeLabel(const engine::Ref<engine::Text>& label, const std::string& text, engine::Tween RateBox::* fade);
   void ResetParts();
   engine::Routine IE_Review();
 

@@ -6,12 +6,12 @@
 namespace game {
 
 void StarRate::FirstFrame() {
-  if (!image) image = GetNode().GetComponent<engine::Image>();
+  if (!image) image = GetNode().GetComponentInChildren<engine::Graphic>(true);
   basePos = GetTransform().LocalPosition();
 }
 
 void StarRate::SetState(engine::Color color, bool isOn) {
-  engine::Image* picture = image.TryGet();
+  engine::Graphic* picture = image.TryGet();
   if (!picture) return;
   engine::Color now = picture->GetColor();
   engine::Vec4 apart = engine::Vec4(now.r, now.g, now.b, now.a) - engine::Vec4(color.r, color.g, color.b, color.a);

@@ -5,7 +5,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/async/Tween.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ class StarRate : public engine::Component {
   static constexpr float kDropDistance = 80;
   static constexpr float kDropSeconds = 0.2f;
 
-  engine::Ref<engine::Image> image;
+  engine::Ref<engine::Graphic> image;
   engine::Vec3 basePos{0};
 
   // Turns the star to `color` with a pop; an unlit star that already has the colour stays still.
