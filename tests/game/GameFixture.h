@@ -52,9 +52,12 @@ class GameTest : public ::testing::Test {
       renderer->Resize(engine::Vec2i(kScreen));
       renderer->SetDrawing(false);
     }
+    BeforeStart();
     app::StartGame(*world);
     Frames(2);
   }
+  // Runs once the services are in place and before the scene starts: a test may swap them here.
+  virtual void BeforeStart() {}
   void TearDown() override {
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "the game logged an error";
     world.reset();
@@ -64,8 +67,12 @@ class GameTest : public ::testing::Test {
     std::ifstream in(std::string(HEMLINE_SOURCE_ASSETS) + "/settings.json");
     std::stringstream text;
     text << in.rdbuf();
-    return engine::Json::Parse(text.str());
+    engine::Json settings = engine::Json::Parse(text.str());
+    settings.Set("connectivityProbeUrl", kOfflineUrl);  // nothing leaves the machine
+    return settings;
   }
+  // A loopback port where nothing listens.
+  static constexpr const char* kOfflineUrl = "http://127.0.0.1:9/";
 
   engine::Input& input() const { return engine::input::Get(); }
   void Frames(int count, float dt = kFrame) {

@@ -30,8 +30,8 @@ void OnlineGift::FirstFrame() {
 
 // A failed probe is tried once more a second later before the game counts as offline.
 engine::Routine OnlineGift::IE_Probe() {
-  services::ConnectivityProbe probe(services::ReadServiceSettings().connectivityProbeUrl);
   while (true) {
+    services::ConnectivityProbe probe(services::ReadServiceSettings().connectivityProbeUrl);
     engine::Task<bool> first = probe.Check();
     co_await engine::WaitUntil{[first] { return first.IsCompleted(); }};
     if (first.Result()) {
