@@ -22,6 +22,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/EventSystem.h"
+#include "services/Registry.h"
+#include "services/local/LocalConsent.h"
 
 namespace game::testing {
 
@@ -52,6 +54,9 @@ class GameTest : public ::testing::Test {
       renderer->Resize(engine::Vec2i(kScreen));
       renderer->SetDrawing(false);
     }
+    // The player turns ads down unless a test says otherwise, so that no consent dialog waits for a tap.
+    services::Install<services::ConsentPort>(std::make_unique<services::local::LocalConsent>(
+        std::make_shared<services::local::ScriptedChoiceDialog>(services::local::LocalConsent::kRefuse)));
     BeforeStart();
     app::StartGame(*world);
     Frames(2);
