@@ -22,11 +22,14 @@ using engine::RectTransform;
 using engine::Vec2;
 
 constexpr Vec2 kCard{1000, 900};
-constexpr Vec2 kCellSize{440, theme::kTouch};
-constexpr Vec2 kField{440, theme::kTouch};
+constexpr Vec2 kCellSize{440, 88};
+constexpr Vec2 kField{440, 88};
+constexpr float kDayRow = 306;  // the day row's centre, above the close button
 constexpr Vec2 kCounter{360, 56};
-constexpr Vec2 kConsole{1100, 470};
+constexpr Vec2 kConsole{1100, 400};
+
 constexpr float kMargin = theme::kSpace6;
+constexpr float kUnderClock = kMargin + 112 + theme::kSpace3;  // below the clock's chip
 
 struct Action {
   const char* key;
@@ -44,8 +47,7 @@ engine::Button& Pill(RectTransform& parent, const char* key, const engine::Color
 }
 
 engine::TextField& DayField(RectTransform& card) {
-  RectTransform& box =
-      kit::Place("day length", card, {0.5f, 0}, kField, {-kField.x / 2 - theme::kSpace2, 250 + kField.y / 2});
+  RectTransform& box = kit::Place("day length", card, {0.5f, 0}, kField, {-kField.x / 2 - theme::kSpace2, kDayRow});
   engine::Image& plate = kit::Rounded(box, theme::kPaper, theme::kRadiusSmall);
   RectTransform& inner = kit::Stretch("text", box);
   inner.SetOffsetMin({theme::kSpace4, 0});
@@ -63,7 +65,8 @@ engine::TextField& DayField(RectTransform& card) {
 
 // The frame counter at the top and the console at the bottom left, both on plates, both hidden.
 void Overlays(RectTransform& root, game::CheatManager& cheats) {
-  RectTransform& counter = kit::Place("frame counter", root, {0.5f, 1}, kCounter, {0, -kMargin - kCounter.y / 2});
+  RectTransform& counter =
+      kit::Place("frame counter", root, {1, 1}, kCounter, {-kMargin - kCounter.x / 2, -kUnderClock - kCounter.y / 2});
   kit::Rounded(counter, theme::kPlate, kCounter.y / 2).SetRaycastTarget(false);
   engine::Text& rate = kit::Label(counter, "", theme::kTextSmall, theme::kWhite);
   counter.GetNode().AddComponent<game::FrameCounter>([&](game::FrameCounter& f) { f.label = rate; });
@@ -95,7 +98,7 @@ void BuildDeveloperPanel(game::SceneReferences& refs, game::UIManager& ui, game:
       kit::Place("actions", card, {0.5f, 1}, {2 * kCellSize.x + theme::kSpace3, 440}, {0, -140}, {0.5f, 1});
   auto& grid = cells.GetNode().AddComponent<engine::GridLayout>();
   grid.SetCellSize(kCellSize);
-  grid.SetSpacing({theme::kSpace3, theme::kSpace2});
+  grid.SetSpacing({theme::kSpace3, 12});
   grid.SetConstraint(engine::GridConstraint::FixedColumnCount, 2);
   auto& panel = card.GetNode().AddComponent<game::CheatPanel>([&](game::CheatPanel& p) {
     p.hidePos = hidden;
@@ -109,7 +112,7 @@ void BuildDeveloperPanel(game::SceneReferences& refs, game::UIManager& ui, game:
 
   panel.input = DayField(card);
   engine::Button& set = kit::PillButton("set day", card, {0.5f, 0}, kCellSize, "", theme::kTeal, theme::kWhite,
-                                        {kCellSize.x / 2 + theme::kSpace2, 250 + kCellSize.y / 2});
+                                        {kCellSize.x / 2 + theme::kSpace2, kDayRow});
   hud::Localize(set, "Dialogs", "cheatSetDay");
   set.onClick.AddPersistent(panel, "SetTime");
   engine::Button& close = kit::PillButton("close", card, {0.5f, 0}, {360, theme::kTouch}, "", theme::kTeal,

@@ -18,8 +18,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Vec2 kPlate{220, 84};
-constexpr float kPlateScale = 0.0035f;
-constexpr float kPlateHeight = 0.75f;
+constexpr float kPlateScale = 0.0022f;
+constexpr float kPlateHeight = 0.6f;
 constexpr float kText = 52;
 constexpr float kSparkleRate = 14;
 constexpr float kSparkleLife = 1.2f;

@@ -27,11 +27,11 @@ constexpr Vec2 kCountdown{180, 48};
 constexpr float kBadge = 48;
 constexpr Vec2 kCard{1560, 780};
 constexpr Vec2 kCell{248, 300};
-constexpr float kTrackY = -300;
+constexpr float kTrackY = -228;  // between the words and the cells
 constexpr float kTrackHeight = 20;
 constexpr float kCircle = 44;
-constexpr Vec2 kClaimCard{760, 620};
-constexpr Vec2 kClaimButton{300, theme::kTouch};
+constexpr Vec2 kClaimCard{760, 740};
+constexpr Vec2 kClaimButton{330, theme::kTouch};
 constexpr engine::Color kCellReached = engine::Color::Hex(0xFCE3D9);
 constexpr engine::Color kCircleIdle = engine::Color::Hex(0xE4DCCF);
 constexpr const char* kIconGift = "\uF2A1";
@@ -132,7 +132,10 @@ RectTransform& ClaimPanel(RectTransform& root, game::OnlineGiftUI& screen, RectT
   RectTransform& card = kit::Card("claim card", panel, {0.5f, 0.5f}, kClaimCard, theme::kCard);
   RectTransform& title = kit::Place("title", card, {0.5f, 1}, {kClaimCard.x - 2 * theme::kSpace4, 80}, {0, -72});
   Words(title, "giftTitle", theme::kTitle, theme::kCharcoal).SetFontStyle(engine::FontStyle::Bold);
-  itemPos = &kit::Place("item", card, {0.5f, 0.5f}, Vec2(10), {0, 20});
+  // The chosen cell's rewards turn white over this plate.
+  RectTransform& plate = kit::Place("item plate", card, {0.5f, 0.5f}, kCell * game::OnlineGiftUI::kShownScale + 24.0f);
+  kit::Rounded(plate, theme::kCharcoal, theme::kRadius).SetRaycastTarget(false);
+  itemPos = &kit::Place("item", card, {0.5f, 0.5f}, Vec2(10));
   float y = theme::kSpace6 + kClaimButton.y / 2;
   engine::Button& plain = Pill("giftClaim", card, {0.5f, 0}, kClaimButton, theme::kTeal, theme::kIconCheck,
                                {-kClaimButton.x / 2 - theme::kSpace2, y});
