@@ -53,7 +53,7 @@ void AdsManager::ShowRewardVideo(const engine::Callback<>& actionDone, std::stri
 }
 
 void AdsManager::InitMaxSDK() {
-  services::MediationPort& mediation = services::Get<services::MediationPort>();
+  auto& mediation = services::Get<services::MediationPort>();
   mediation.initialized.Add(engine::Bind<&AdsManager::OnInitialized>(this));
   mediation.SetSdkKey(services::ReadServiceSettings().mediationSdkKey);
   mediation.Initialize();
@@ -97,7 +97,7 @@ float AdsManager::Backoff(int failures) {
 
 void AdsManager::LoadInterstitial() {
   if (!initialized_) return LoadInterstitialLater();
-  services::MediationPort& mediation = services::Get<services::MediationPort>();
+  auto& mediation = services::Get<services::MediationPort>();
   if (mediation.IsInterstitialReady(InterstitialUnit())) return;
   mediation.LoadInterstitial(InterstitialUnit());
   adtrack::Send(Action::request, Format::inter);

@@ -17,7 +17,7 @@ void GoogleMobileAdsConsentController::InitAdmob() {
 
 // An error of the update or of the form starts the ads without the form.
 engine::Routine GoogleMobileAdsConsentController::IE_Consent() {
-  services::ConsentPort& consent = services::Get<services::ConsentPort>();
+  auto& consent = services::Get<services::ConsentPort>();
   engine::Task<std::optional<services::FormError>> update = consent.RequestConsentInfoUpdate();
   co_await engine::WaitUntil{[update] { return update.IsCompleted(); }};
   if (update.Result()) co_return InitAdmob();

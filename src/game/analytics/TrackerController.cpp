@@ -74,8 +74,10 @@ void TrackerController::LogEvent(std::span<const Field> record) {
 
 void TrackerController::SetUserProperties(std::span<const Field> record) {
   services::AnalyticsPort* port = Port();
-  if (!FirebaseIsReady() || !port || record.size() < 2 || !record[0].value || !record[1].value) return;
-  port->SetUserProperty(*record[0].value, *record[1].value);
+  if (!FirebaseIsReady() || !port || record.size() < 2) return;
+  const std::optional<std::string>& name = record[0].value;
+  const std::optional<std::string>& value = record[1].value;
+  if (name && value) port->SetUserProperty(*name, *value);
 }
 
 void Tracker::LogEvent(const Record& eventType) {

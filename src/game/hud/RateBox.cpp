@@ -116,7 +116,7 @@ void RateBox::Submit() {
   SetActive(submitbtn, false);
   if (engine::Node* box = textBox.TryGet()) {
     engine::Ref<engine::Node> boxRef(box);
-    if (engine::CanvasGroup* group = box->GetComponent<engine::CanvasGroup>())
+    if (auto* group = box->GetComponent<engine::CanvasGroup>())
       Fade(*group, 0, kPartFadeSeconds).OnComplete([boxRef] {
         if (boxRef) boxRef->SetActive(false);
       });

@@ -33,7 +33,7 @@ void StarRate::SetState(engine::Color color, bool isOn) {
 
 void StarBox::SetStar(int star) {
   engine::StartRoutine(*this, IE_Light(star));
-  if (RateBox* box = GetComponentInParent<RateBox>()) box->SetStar(star);
+  if (auto* box = GetComponentInParent<RateBox>()) box->SetStar(star);
 }
 
 engine::Routine StarBox::IE_Light(int star) {
