@@ -99,7 +99,7 @@ game::OnlineMilestoneUI& Cell(RectTransform& row, game::OnlineGiftMileStone& mil
     RectTransform& boxes = kit::Place("boxes", cell, {0.5f, 1}, {kCell.x - theme::kSpace2, 52}, {0, -240});
     Counted(boxes, "giftBoxes", static_cast<int>(milestone.items.size()), theme::kTextSmall, theme::kMuted);
   }
-  RectTransform& mark = kit::Place("claimed", cell, {1, 1}, Vec2(64), {-theme::kSpace3, -theme::kSpace3});
+  RectTransform& mark = kit::Place("claimed", cell, {1, 0}, Vec2(64), {-theme::kSpace3 - 32, theme::kSpace3 + 32});
   kit::Rounded(mark, theme::kScreenGood, 32).SetRaycastTarget(false);
   kit::Icon(mark, theme::kIconCheck, 44, theme::kWhite);
   mark.GetNode().SetActive(false);
