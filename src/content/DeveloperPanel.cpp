@@ -25,11 +25,11 @@ constexpr Vec2 kCard{1000, 900};
 constexpr Vec2 kCellSize{440, 88};
 constexpr Vec2 kField{440, 88};
 constexpr float kDayRow = 306;  // the day row's centre, above the close button
-constexpr Vec2 kCounter{360, 56};
+constexpr Vec2 kCounter{300, 56};
 constexpr Vec2 kConsole{1100, 400};
 
 constexpr float kMargin = theme::kSpace6;
-constexpr float kUnderClock = kMargin + 112 + theme::kSpace3;  // below the clock's chip
+constexpr float kCounterShift = 40;  // clear of the currency bar
 
 struct Action {
   const char* key;
@@ -66,7 +66,7 @@ engine::TextField& DayField(RectTransform& card) {
 // The frame counter at the top and the console at the bottom left, both on plates, both hidden.
 void Overlays(RectTransform& root, game::CheatManager& cheats) {
   RectTransform& counter =
-      kit::Place("frame counter", root, {1, 1}, kCounter, {-kMargin - kCounter.x / 2, -kUnderClock - kCounter.y / 2});
+      kit::Place("frame counter", root, {0.5f, 1}, kCounter, {kCounterShift, -kMargin - kCounter.y / 2});
   kit::Rounded(counter, theme::kPlate, kCounter.y / 2).SetRaycastTarget(false);
   engine::Text& rate = kit::Label(counter, "", theme::kTextSmall, theme::kWhite);
   counter.GetNode().AddComponent<game::FrameCounter>([&](game::FrameCounter& f) { f.label = rate; });

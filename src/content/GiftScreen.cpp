@@ -22,7 +22,7 @@ using engine::Vec2;
 constexpr int kSortingOrder = 35;
 constexpr float kMargin = theme::kSpace6;
 constexpr float kButton = 120;
-constexpr float kButtonTop = kMargin + 112 + theme::kSpace3;  // under the currency bar
+constexpr float kButtonTop = kMargin + 112 + theme::kSpace3;  // under the clock, clear of the objective
 constexpr Vec2 kCountdown{180, 48};
 constexpr float kBadge = 48;
 constexpr Vec2 kCard{1560, 780};
@@ -52,8 +52,8 @@ engine::Text& Counted(RectTransform& rect, const char* key, int value, float siz
 }
 
 game::OnlineGift& GiftButton(RectTransform& overlay, engine::Node& screen) {
-  RectTransform& spot = kit::Place("gift", overlay, {0, 1}, {kButton, kButton + kCountdown.y},
-                                   {kMargin + kButton / 2, -kButtonTop - (kButton + kCountdown.y) / 2});
+  RectTransform& spot = kit::Place("gift", overlay, {1, 1}, {kButton, kButton + kCountdown.y},
+                                   {-kMargin - kButton / 2, -kButtonTop - (kButton + kCountdown.y) / 2});
   engine::Button& open = kit::IconButton("gift button", spot, {0.5f, 1}, kButton, kIconGift, theme::kCoral,
                                          theme::kWhite, {0, -kButton / 2});
   auto& shake = open.GetNode().AddComponent<game::UIShake>();

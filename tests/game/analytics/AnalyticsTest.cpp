@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "game/ads/ScriptedPorts.h"
 #include "game/analytics/CheckTimePush.h"
@@ -114,34 +115,36 @@ class AttributionTest : public PortsFixture {
     for (const Sent& e : attribution.events) tokens.push_back(e.name);
     return tokens;
   }
-  // A scene start on play day `days` with `today` starts today.
-  void StartSession(int days, int today) {
-    engine::Node& node = engine::Node::Create("session");
-    node.AddComponent<DaysAndSessionsCounter>([&](DaysAndSessionsCounter& c) {
-      c.days = days;
-      c.todaySession = today;
-    });
-    DaysAndSessionsCounter::instance = node.GetComponent<DaysAndSessionsCounter>();
-    TrackingEvent::instance = {};
-    node.AddComponent<TrackingEvent>();
-    Frames(1);
-    engine::Destroy(node);
-    Frames(1);
+  ~AttributionTest() override { engine::clock::SetSource({}); }
+  // `count` starts of the game on calendar day `day`, each counted before the milestones are read.
+  void StartSessions(int day, int count) {
+    engine::clock::SetSource([day] { return 86400.0 * (20000 + day) + 12 * 3600; });
+    for (int i = 0; i < count; ++i) {
+      engine::Node& counter = engine::Node::Create("session counter");
+      counter.AddComponent<DaysAndSessionsCounter>();
+      engine::Node& node = engine::Node::Create("tracking");
+      TrackingEvent::instance = {};
+      node.AddComponent<TrackingEvent>();
+      Frames(1);
+      engine::Destroy(node);
+      engine::Destroy(counter);
+      Frames(1);
+    }
   }
 
   RecordingAttribution& attribution = Install<services::AttributionPort>(std::make_unique<RecordingAttribution>());
 };
 
 TEST_F(AttributionTest, SessionMilestonesGoOnceWithinTheFirstWeek) {
-  StartSession(8, 3);
-  EXPECT_TRUE(Tokens().empty()) << "not on day 8";
-  StartSession(2, 2);
-  StartSession(2, 3);
-  EXPECT_EQ(Tokens(), std::vector<std::string>{"x3cfen"});
-  StartSession(3, 3);
-  StartSession(3, 4);
-  StartSession(3, 5);
+  StartSessions(1, 2);
+  EXPECT_TRUE(Tokens().empty());
+  StartSessions(1, 1);
+  EXPECT_EQ(Tokens(), std::vector<std::string>{"x3cfen"}) << "the 3rd start of a day";
+  StartSessions(2, 5);
   EXPECT_EQ(Tokens(), (std::vector<std::string>{"x3cfen", "s6tjwa"})) << "the 3rd start of another day sends nothing";
+  for (int day = 3; day <= 7; ++day) StartSessions(day, 1);
+  StartSessions(8, 20);
+  EXPECT_EQ(Tokens().size(), 2u) << "nothing from the 8th day of play on";
 }
 
 TEST_F(AttributionTest, RewardMilestonesAtTheListedCounts) {
