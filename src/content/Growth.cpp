@@ -4,16 +4,25 @@
 #include "content/Computer.h"
 #include "content/FinishTextures.h"
 #include "content/Finishes.h"
+#include "content/Gifts.h"
+#include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsManagerAdmob.h"
+#include "game/ads/GoogleMobileAdsConsentController.h"
+#include "game/analytics/CheckTimePush.h"
+#include "game/analytics/TrackerController.h"
+#include "game/analytics/TrackingEvent.h"
 #include "game/computer/PC.h"
 #include "game/finishes/CustomizeStore.h"
 #include "game/hud/LocalizedText.h"
+#include "game/hud/UIManager.h"
 #include "game/props/StoreName.h"
 #include "game/save/DataManager.h"
 #include "game/session/GlobalEvent.h"
+#include "game/settings/SettingManager.h"
 #include "game/shopname/ChangeStoreName.h"
 #include "game/shopname/MapGeometry.h"
 #include "game/store/SceneReferences.h"
@@ -72,7 +81,13 @@ void ShowNameOnSign() {
 void BuildGrowth(game::SceneReferences& refs, const ShopHandles& shop) {
   engine::Node& services = engine::Node::Create("growth services");
   refs.globalEvent = services.AddComponent<game::GlobalEvent>();
-  engine::Node::Create("ads").AddComponent<game::AdsManager>();
+  services.AddComponent<game::GoogleMobileAdsConsentController>();
+  services.AddComponent<game::TrackingEvent>();
+  services.AddComponent<game::CheckTimePush>();
+  engine::Node& ads = engine::Node::Create("ads");
+  ads.AddComponent<game::AdsManager>();
+  ads.AddComponent<game::AdsManagerAdmob>();
+  engine::Node::Create("analytics").AddComponent<game::Analytics::TrackerController>();
   FinishList floors = Assets<game::DataCustomize>(List("dataFloor"));
   FinishList walls = Assets<game::DataCustomize>(List("dataWalls"));
   BuildUserRecord(floors, walls);
@@ -80,6 +95,13 @@ void BuildGrowth(game::SceneReferences& refs, const ShopHandles& shop) {
   refs.pC = BuildComputer(floors, walls);
   refs.changeStoreName = BuildNameDialog();
   ShowNameOnSign();
+  game::UIManager& ui = *refs.uiManager;
+  BuildOnlineGift(refs, static_cast<engine::RectTransform&>(ui.overlay->GetTransform()),
+                  Assets<game::OnlineGiftMileStone>(List("giftMilestones")));
+  BuildGiftBox(Assets<game::ItemSO>(*Store().store.Find("giftBoxProducts")), shop::kGiftBox.position,
+               shop::kGiftBox.rotation.y);
+  BuildRateDialog(ui);
+  BuildDeveloperPanel(refs, ui, *refs.settingManager);
 }
 
 }  // namespace content

@@ -22,6 +22,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/EventSystem.h"
+#include "services/Registry.h"
+#include "services/local/LocalConsent.h"
 
 namespace game::testing {
 
@@ -58,10 +60,16 @@ class GameTest : public ::testing::Test {
       renderer->Resize(engine::Vec2i(kScreen));
       renderer->SetDrawing(false);
     }
+    // The player turns ads down unless a test says otherwise, so that no consent dialog waits for a tap.
+    services::Install<services::ConsentPort>(std::make_unique<services::local::LocalConsent>(
+        std::make_shared<services::local::ScriptedChoiceDialog>(services::local::LocalConsent::kRefuse)));
+    BeforeStart();
     app::StartGame(*world);
     if (!fullStartUp) SkipStartUp();
     Frames(2);
   }
+  // Runs once the services are in place and before the scene starts: a test may swap them here.
+  virtual void BeforeStart() {}
   // Tests of the shop's rules start in an open shop: no loading screen, no introduction.
   void SkipStartUp();
   // Ends the game as closing its window does, and starts it again on the same store.
@@ -79,8 +87,12 @@ class GameTest : public ::testing::Test {
     std::ifstream in(std::string(HEMLINE_SOURCE_ASSETS) + "/settings.json");
     std::stringstream text;
     text << in.rdbuf();
-    return engine::Json::Parse(text.str());
+    engine::Json settings = engine::Json::Parse(text.str());
+    settings.Set("connectivityProbeUrl", kOfflineUrl);  // nothing leaves the machine
+    return settings;
   }
+  // A loopback port where nothing listens.
+  static constexpr const char* kOfflineUrl = "http://127.0.0.1:9/";
 
   engine::Input& input() const { return engine::input::Get(); }
   void Frames(int count, float dt = kFrame) {

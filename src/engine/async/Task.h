@@ -98,7 +98,8 @@ class [[nodiscard]] Task {
   decltype(auto) Result() const {
     if (!state_ || !state_->done) throw InvalidOperationError("the task has not finished");
     if (state_->error) std::rethrow_exception(state_->error);
-    if constexpr (!std::is_void_v<T>) return (*state_->value);
+    // A finished task without an error always holds its value.
+    if constexpr (!std::is_void_v<T>) return (*state_->value);  // NOLINT(bugprone-unchecked-optional-access)
   }
 
   bool await_ready() const { return IsCompleted(); }

@@ -66,6 +66,7 @@ struct AudioDevice::Impl {
   std::vector<AudioSource*> sources;  // those with a voice
   std::vector<Ref<AudioListener>> listeners;
   Vec3 listenerPosition{0};
+  float volume = 1;
   double silentCarry = 0;
   std::vector<float> scratch;
 
@@ -200,6 +201,7 @@ void AudioDevice::Impl::UpdateListener() {
   ToAl(up, orientation + 3);
   alListenerfv(AL_POSITION, position);
   alListenerfv(AL_ORIENTATION, orientation);
+  alListenerf(AL_GAIN, volume);
 }
 
 // A flat voice sits on the listener; a positioned one is moved from there towards
@@ -343,6 +345,9 @@ void AudioDevice::AddListener(AudioListener& listener) {
 void AudioDevice::RemoveListener(AudioListener& listener) {
   std::erase(impl_->listeners, Ref<AudioListener>(&listener));
 }
+
+void AudioDevice::SetVolume(float volume) { impl_->volume = std::clamp(volume, 0.0f, 1.0f); }
+float AudioDevice::Volume() const { return impl_->volume; }
 
 namespace audio {
 AudioDevice& Install(World& world, AudioDevice::Options options) {

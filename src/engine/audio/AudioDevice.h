@@ -72,6 +72,10 @@ class AudioDevice final : public WorldModule {
   float Time(Voice voice) const;
   void SetTime(Voice voice, float seconds);
 
+  // The gain of everything heard, 0 to 1: a full-screen ad silences the game with it.
+  void SetVolume(float volume);
+  float Volume() const;
+
   // The listener that hears the world: the last one enabled that is still alive.
   void AddListener(AudioListener& listener);
   void RemoveListener(AudioListener& listener);

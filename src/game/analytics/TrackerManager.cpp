@@ -9,9 +9,9 @@
 #include "game/inventory/Container.h"
 #include "game/inventory/Item.h"
 #include "game/inventory/ItemBox.h"
+#include "game/save/SaveManager.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
-#include "services/Registry.h"
 
 namespace game {
 
@@ -23,17 +23,27 @@ void TrackerManager::Created() {
   instance = this;
 }
 
+void TrackerManager::FirstFrame() {
+  SceneReferences* scene = SceneReferences::TryGet();
+  SaveManager* save = scene ? scene->saveManager.TryGet() : nullptr;
+  if (save && save->isFirstSession) TrackLevel(1, true);
+}
+
 void TrackerManager::Send(std::string_view event, const Parameters& parameters) {
-  if (services::IsInstalled<services::AnalyticsPort>())
-    services::Get<services::AnalyticsPort>().LogEvent(event, parameters);
+  Analytics::Record record;
+  record.reserve(parameters.size() + 1);
+  record.push_back({"eventName", std::string(event)});
+  record.insert(record.end(), parameters.begin(), parameters.end());
+  Analytics::Tracker::LogEvent(record);
+}
+
+void TrackerManager::TrackTutorial(const std::string& tutName, int tutStep) {
+  Send("tutorial", {{"step", std::to_string(tutStep)}, {"tutorial_name", tutName}});
+  TrackUserProperties();
 }
 
 void TrackerManager::TrackLevel(int level, bool isStart) {
   Send("level_status", {{"level", std::to_string(level)}, {"action_type", isStart ? "_start" : "_finish"}});
-}
-
-void TrackerManager::TrackTutorial(const std::string& tutName, int tutStep) {
-  Send("tutorial", {{"step", static_cast<double>(tutStep)}, {"tutorial_name", tutName}});
 }
 
 void TrackerManager::TrackThrowBox(bool isDestroyed, int itemRemain) {
@@ -84,13 +94,13 @@ void TrackerManager::TrackDelivery(const std::string& productID, bool speedUp, b
 }
 
 void TrackerManager::TrackUserProperties() {
-  if (!services::IsInstalled<services::AnalyticsPort>()) return;
-  auto& port = services::Get<services::AnalyticsPort>();
+  auto property = [](const char* name, int value) {
+    Analytics::Tracker::SetUserProperties({{"user_properties", name}, {"value", std::to_string(value)}});
+  };
   SceneReferences* scene = SceneReferences::TryGet();
   if (StoreDatabase* store = scene ? scene->storeDatabase.TryGet() : nullptr)
-    port.SetUserProperty("unlock_level", std::to_string(store->storeLevel));
-  if (DayNightCycleVipPro* cycle = DayNightCycleVipPro::TryInstance())
-    port.SetUserProperty("day_process", std::to_string(cycle->day));
+    property("unlock_level", store->storeLevel);
+  if (DayNightCycleVipPro* cycle = DayNightCycleVipPro::TryInstance()) property("day_process", cycle->day);
 }
 
 void TrackerManager::TrackSessionStart() {

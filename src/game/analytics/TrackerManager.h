@@ -1,15 +1,13 @@
 #pragma once
 // The game's analytics facade: each operation turns one game fact into one event.
-// Here so far: the events of the store's cash, energy, level and boxes, the
-// session, the checkout and the day; the analytics sender with its readiness
-// check comes with the game's analytics.
+// Every operation but TrackLevel then brings the two user properties up to date.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/World.h"
-#include "services/AnalyticsPort.h"
+#include "game/analytics/TrackerController.h"
 
 namespace game {
 
@@ -42,9 +40,11 @@ class TrackerManager : public engine::Component {
 
  protected:
   void Created() override;
+  // The first session starts at level 1.
+  void FirstFrame() override;
 
  private:
-  using Parameters = std::vector<services::AnalyticsParameter>;
+  using Parameters = std::vector<Analytics::Field>;
   static void Send(std::string_view event, const Parameters& parameters);
 
   ENGINE_CLASS_NOFIELDS(TrackerManager, engine::Component)

@@ -10,6 +10,8 @@ namespace game {
 
 class OnlineGiftMileStone final : public engine::Asset {
  public:
+  static constexpr const char* kPlacement = "OnlineGift";
+
   float minutes = 0;
   int cash = 0;
   int energy = 0;
@@ -22,6 +24,8 @@ class OnlineGiftMileStone final : public engine::Asset {
   bool Claimed() const { return claimed_; }
   // Sets the claim of today, as the save holds it.
   void LoadState(bool claimed) { claimed_ = claimed; }
+  // Gives the reward once, doubled with `rwd`, and saves the day's progress; nothing when already claimed.
+  void Claim(bool rwd);
 
  private:
   static constexpr float kSecondsPerMinute = 60;

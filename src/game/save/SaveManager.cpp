@@ -174,6 +174,7 @@ void SaveManager::FirstFrame() {
   LoadDay();
   LoadTutorialInfo();
   if (!isFirstSession) engine::StartRoutine(*this, IE_LoadObjective());
+  LoadOnlineGiftProgress();
   LoadStoreName();
   worldDataLoaded = true;
 }

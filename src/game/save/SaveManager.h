@@ -41,6 +41,7 @@ class SaveManager : public engine::Component {
   static constexpr const char* kFirstClockText = "07:00";
   static constexpr const char* kSetPricedSuffix = "_SetPriced";
   static constexpr const char* kWorldKey = "WorldSaveData";
+  static constexpr const char* kOnlineTimeKey = "OnlineGiftOnlineTime";
   // The store's name until the player gives it one.
   static constexpr const char* kDefaultStoreName = "商店";
 
@@ -89,6 +90,9 @@ class SaveManager : public engine::Component {
   void LoadSetting() const;
   void SaveTutorialData() const;
   void LoadTutorialInfo();
+  // Today's claimed milestones and seconds online, flushed at once.
+  void SaveOnlineGiftProgress() const;
+  void LoadOnlineGiftProgress() const;
 
  protected:
   void Created() override;

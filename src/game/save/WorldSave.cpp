@@ -87,6 +87,7 @@ void SaveManager::SaveWorld() {
   StoreDatabase& store = *scene.storeDatabase;
   SaveDay();
   SaveCurrency(store.cash, store.energy);
+  SaveOnlineGiftProgress();
   records::Write(kWorldKey, world);
 }
 

@@ -21,6 +21,9 @@ class RemoteConfigControl : public engine::Component {
   static constexpr int kDefaultStartEnergy = 100;
   static constexpr int kDefaultRateDayInterval = 20;
   static constexpr int kDefaultCheckoutInterInterval = 5;
+  static constexpr float kDefaultTaichiThreshold = 0.01f;
+  static constexpr int kDefaultRewardItemBoxInterval = 60;
+  static constexpr int kDefaultRewardItemBoxStayTime = 90;
   // The ad network's placeholder unit, in its format.
   static constexpr const char* kDefaultIdAdmobBidding = "ca-app-pub-0000000~000";
 
@@ -33,7 +36,8 @@ class RemoteConfigControl : public engine::Component {
   int startapp_enable = 1;
   int ads_interval = 20;
   int time_load_startapp = 6;
-  float taichi_threshold = 0.01f;
+  // Ad revenue, in US dollars, that makes one threshold event.
+  float taichi_threshold = kDefaultTaichiThreshold;
   // Game days between two offers of the rate-us dialog (-1: every day).
   int rateDayInterval = kDefaultRateDayInterval;
   // Toggles of the store sign between two interstitial requests.
@@ -44,8 +48,9 @@ class RemoteConfigControl : public engine::Component {
   int minEnergyDelivery = 5;
   // Checkouts between two interstitial requests.
   int checkout_inter_interval = kDefaultCheckoutInterInterval;
-  int rewardItemBoxInterval = 60;
-  int rewardItemBoxStayTime = 90;
+  // Seconds between timed gift boxes, and seconds one stays.
+  int rewardItemBoxInterval = kDefaultRewardItemBoxInterval;
+  int rewardItemBoxStayTime = kDefaultRewardItemBoxStayTime;
   // Ad units, separated by "|"; the list below is built from it at the start.
   inline static std::string ID_Admob_Bidding = kDefaultIdAdmobBidding;
   inline static std::vector<std::string> IdsAdmobBidding;
@@ -61,6 +66,13 @@ class RemoteConfigControl : public engine::Component {
   static int RateDayInterval() { return instance ? instance->rateDayInterval : kDefaultRateDayInterval; }
   static int CheckoutInterInterval() {
     return instance ? instance->checkout_inter_interval : kDefaultCheckoutInterInterval;
+  }
+  static float TaichiThreshold() { return instance ? instance->taichi_threshold : kDefaultTaichiThreshold; }
+  static int RewardItemBoxInterval() {
+    return instance ? instance->rewardItemBoxInterval : kDefaultRewardItemBoxInterval;
+  }
+  static int RewardItemBoxStayTime() {
+    return instance ? instance->rewardItemBoxStayTime : kDefaultRewardItemBoxStayTime;
   }
 
   // Reads the cached values (the defaults for absent ones), then the ad units.

@@ -31,17 +31,21 @@ class MusicTest : public testing::GameTest {
   static bool Among(const engine::AudioClip* clip, const std::vector<engine::Ref<engine::AudioClip>>& tracks) {
     return std::ranges::any_of(tracks, [&](const auto& t) { return t.TryGet() == clip; });
   }
-  // How often the clip changed over `seconds`.
+  // How often a track started over `seconds`: another clip, or the same one drawn again from its start.
   int ClipChanges(float seconds) {
     int changes = 0;
     const engine::AudioClip* last = source().Clip().TryGet();
+    float lastTime = source().Time();
     for (float t = 0; t < seconds; t += testing::kFrame) {
       Frames(1);
-      if (source().Clip().TryGet() != last) ++changes;
+      if (source().Clip().TryGet() != last || source().Time() + kRestart < lastTime) ++changes;
       last = source().Clip().TryGet();
+      lastTime = source().Time();
     }
     return changes;
   }
+  // A drop in the play time larger than this is a new start.
+  static constexpr float kRestart = 0.1f;
   BackgroundMusicSelector* music_ = nullptr;
 };
 
