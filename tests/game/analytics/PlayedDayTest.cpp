@@ -63,7 +63,8 @@ class PlayedDayTest : public OpenShopTest {
 };
 
 TEST_F(PlayedDayTest, ADayLeavesItsEventsInTheJournalWithTheirParametersInOrder) {
-  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", 12);
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+               "CloudcottonTee", 12);
   customers().EnableCashierNPC();
   OpenShop();
   ASSERT_TRUE(RunUntil([&] { return counter().checkoutCount >= 1; }, 240)) << "the hired cashier serves someone";

@@ -48,14 +48,16 @@ TEST_F(CustomerRulesTest, TheShopHoldsMoreCustomersWithEverySecondSectionUpToNin
   }
   customers().SpawnNpc();
   EXPECT_TRUE(customers().customers.empty()) << "nothing on display, nobody comes";
-  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y, "CloudcottonTee", 12);
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+               "CloudcottonTee", 12);
   Unlock(2);
   for (int i = 0; i < 10; ++i) customers().SpawnNpc();
   EXPECT_EQ(customers().customers.size(), 6u);
 }
 
 TEST_F(CustomerRulesTest, NobodyComesInAfterEightInTheEvening) {
-  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y, "CloudcottonTee", 12);
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+               "CloudcottonTee", 12);
   refs().daynightManager->dayNightCycleVipPro->hour = 21;
   Frames(2);  // the clock reads the hour
   OpenShop();
@@ -93,7 +95,8 @@ TEST_F(CustomerRulesTest, AGivenUpPlaceMovesTheQueueUpAndAnUnreachableExitFreesT
 
 // Closing sends out everybody who holds nothing; those with goods go on to pay.
 TEST_F(CustomerRulesTest, ClosingTheShopSendsTheEmptyHandedOut) {
-  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y, "CloudcottonTee", 12);
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+               "CloudcottonTee", 12);
   OpenShop();
   ASSERT_EQ(customers().customers.size(), 1u) << "the open shop lets the first customer in at once";
   CustomerFSM& browsing = *customers().customers.front();

@@ -21,7 +21,8 @@ class ServeTest : public OpenShopTest {
     OpenShopTest::SetUp();
     engine::Random::Shared().Seed(kSeed);
     engine::assets::Find<ItemSO>("CloudcottonTee")->SetPrice(kTeePrice);
-    StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y, "CloudcottonTee", 12);
+    StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+                 "CloudcottonTee", 12);
     OpenShop();
   }
 };
