@@ -33,11 +33,12 @@ constexpr std::array<std::string_view, 20> kKinds = {
     "OakWallShelf", "SunglassTower", "OakWallShelf", "FoldingTable", "OakWallShelf", "BagWall"};
 // Rows of furniture: a container's length along x, the gap between two, the pitch of
 // the rows (an aisle a customer passes), and the room kept free along the walls.
-constexpr float kLength = 2.0f, kGap = 0.3f, kRowPitch = 2.0f, kWallRoom = 0.45f;
+constexpr float kLength = 2.0f, kGap = 0.3f, kRowPitch = 2.0f, kWallRoom = 0.35f;
 // The hall's part for furniture: clear of the door, the delivery pallet, the counter and its queue.
 constexpr content::shop::Area kHallFloor{-9.6f, -2.6f, -1.3f, 4.9f};
-// Boxes stand in piles in the garden annex, whose floor stays otherwise empty.
-constexpr Vec3 kBoxCorner{-18.3f, 0, -0.3f};
+// Boxes stand in piles on the front part of the garden annex; one row of furniture stands behind them.
+constexpr Vec3 kBoxCorner{-18.4f, 0, -0.4f};
+constexpr content::shop::Area kGardenBack{-19, -13, 3.1f, 5};
 constexpr int kPileRows = 5, kPileHeight = 3;
 constexpr float kPilePitch = 0.8f, kBoxLift = 0.45f;
 // The new shelf's place, and the order that is delivered.
@@ -75,7 +76,7 @@ std::vector<Vec3> ContainerSpots(size_t count) {
   std::vector<Vec3> spots;
   Rows(kHallFloor, count, spots);
   for (const content::shop::SectionPlan& section : content::shop::kSections)
-    if (section.asset != "SectionGardenAnnex") Rows(section.floor, count, spots);
+    Rows(section.asset == "SectionGardenAnnex" ? kGardenBack : section.floor, count, spots);
   return spots;
 }
 
@@ -155,7 +156,7 @@ void FullShop::FillBoxes() {
     });
     left -= product.packageSize;
     int pile = i / kPileHeight, level = i % kPileHeight;
-    Vec3 at = kBoxCorner + Vec3(-kPilePitch * static_cast<float>(pile % kPileRows), kBoxLift * (0.5f + level),
+    Vec3 at = kBoxCorner + Vec3(kPilePitch * static_cast<float>(pile % kPileRows), kBoxLift * (0.5f + level),
                                 kPilePitch * static_cast<float>(pile / kPileRows));
     Scene().itemBoxFactory->SpawnBox(&product, product.boxData.boxType, at, Vec3(0, 90, 0), product.packageSize);
   }

@@ -40,7 +40,7 @@ constexpr engine::Vec2i kSize{1280, 720};
 constexpr uint64_t kSeed = 1;
 // Frames of each phase: the shop settling, drawn frames at each quality, simulated
 // frames for the speed and the growth, the frames of the busy moments, and ten days.
-constexpr int kSettle = 300, kWarm = 20, kDrawn = 150, kSimulated = 600, kBusy = 660, kDays = 10, kDayFrames = 40;
+constexpr int kSettle = 300, kWarm = 10, kDrawn = 60, kSimulated = 600, kBusy = 660, kDays = 10, kDayFrames = 10;
 constexpr int kThinnedItems = 500, kIdleFrames = 60;
 // Frames of the busy phase at which the player does something.
 constexpr int kDeliverAt = 60, kCarryAt = 120, kPlaceAt = 160, kComputerAt = 300, kLeaveAt = 450;
@@ -141,7 +141,11 @@ double Bench::Frames(int count, bool draw) {
 double Bench::DrawnFps(int quality) {
   engine::render::Find()->SetQuality(quality);
   Frames(kWarm, true);
-  return 1000.0 / Frames(kDrawn, true);
+  double fps = 1000.0 / Frames(kDrawn, true);
+  const engine::RenderStats& s = engine::render::Find()->LastFrameStats();
+  std::fprintf(stderr, "quality %d: %.1f fps, %d draw calls, %d meshes drawn, %d culled, %d triangles\n", quality, fps,
+               s.drawCalls, s.meshesDrawn, s.meshesCulled, s.triangles);
+  return fps;
 }
 
 // worst_frame_ms: the slowest simulated frame, not drawn, across two autosaves, a delivery,

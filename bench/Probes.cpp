@@ -1,5 +1,6 @@
 #include "Probes.h"
 
+#include <execinfo.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,13 +16,27 @@ namespace {
 thread_local bool counting = false;
 std::atomic<long> counted{0};
 
+const bool tracing = std::getenv("HEMLINE_BENCH_TRACE_ALLOCATIONS") != nullptr;
+constexpr int kTraceDepth = 24;
+
+// With tracing on, each counted allocation prints its call stack to stderr, ended by a line "----".
+void Count() {
+  counted.fetch_add(1, std::memory_order_relaxed);
+  if (!tracing) return;
+  counting = false;
+  void* frames[kTraceDepth];
+  backtrace_symbols_fd(frames, backtrace(frames, kTraceDepth), STDERR_FILENO);
+  [[maybe_unused]] ssize_t written = write(STDERR_FILENO, "----\n", 5);
+  counting = true;
+}
+
 void* Allocate(std::size_t size) {
-  if (counting) counted.fetch_add(1, std::memory_order_relaxed);
+  if (counting) Count();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  if (counting) counted.fetch_add(1, std::memory_order_relaxed);
+  if (counting) Count();
   auto alignment = static_cast<std::size_t>(align);
   if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
   throw std::bad_alloc();
