@@ -1,6 +1,7 @@
 // hemline-bench: the real game, in the full shop, timed on this machine. It prints
 // one JSON object; the comment beside each figure says how it is measured.
-// `--keep DIR` leaves the full shop as a save in DIR, to play with `hemline --data-dir DIR`.
+// `--keep DIR` leaves the full shop as a save in DIR, to play with `hemline --data-dir DIR`;
+// `--screenshot FILE` writes the last frame drawn at each quality (the second replaces the first).
 
 #include <unistd.h>
 
@@ -66,7 +67,8 @@ struct Figures {
 
 class Bench {
  public:
-  Bench(const char* argv0, std::string keep) : argv0_(argv0), keep_(std::move(keep)) {}
+  Bench(const char* argv0, std::string keep, std::string screenshot)
+      : argv0_(argv0), keep_(std::move(keep)), screenshot_(std::move(screenshot)) {}
   ~Bench();
   Figures Run();
 
@@ -82,6 +84,7 @@ class Bench {
 
   const char* argv0_;
   std::string keep_;
+  std::string screenshot_;
   fs::path scratch_;
   std::string dataDir_;
   std::unique_ptr<engine::Window> window_;
@@ -107,7 +110,7 @@ void Bench::Start() {
   engine::prefs::SetBackend(keep_.empty() ? engine::prefs::MakeMemoryBackend()
                                           : engine::storage::OpenPreferences(keep_));
   engine::Random::Shared().Seed(kSeed);
-  window_ = engine::Window::Open({.title = "hemline-bench", .size = kSize, .offscreen = !std::getenv("DISPLAY")});
+  window_ = engine::Window::Open({.title = "hemline-bench", .size = kSize, .offscreen = !bench::HasDisplay()});
   world_ = std::make_unique<engine::World>();
   world_->App().assetsPath = assets;
   app::Assemble(*world_, {.silent = true});
@@ -141,10 +144,13 @@ double Bench::Frames(int count, bool draw) {
 double Bench::DrawnFps(int quality) {
   engine::render::Find()->SetQuality(quality);
   Frames(kWarm, true);
+  f_.drawCalls = 0;
   double fps = 1000.0 / Frames(kDrawn, true);
   const engine::RenderStats& s = engine::render::Find()->LastFrameStats();
-  std::fprintf(stderr, "quality %d: %.1f fps, %d draw calls, %d meshes drawn, %d culled, %d triangles\n", quality, fps,
-               s.drawCalls, s.meshesDrawn, s.meshesCulled, s.triangles);
+  std::fprintf(stderr,
+               "quality %d: %.1f fps, at most %d draw calls; the last frame %d meshes, %d culled, %d triangles\n",
+               quality, fps, f_.drawCalls, s.meshesDrawn, s.meshesCulled, s.triangles);
+  if (!screenshot_.empty()) engine::render::Find()->SaveScreenshot(screenshot_);
   return fps;
 }
 
@@ -223,7 +229,9 @@ Figures Bench::Run() {
   phases.Done("full shop");
   if (!keep_.empty()) Keep();
   f_.fps = DrawnFps(0);
+  int mostCalls = f_.drawCalls;
   f_.fpsDefault = DrawnFps(f_.defaultQuality);
+  f_.drawCalls = std::max(f_.drawCalls, mostCalls);
   phases.Done("drawn");
   // realtime_ratio: simulated seconds per second of frames that are not drawn.
   auto start = Clock::now();
@@ -247,17 +255,19 @@ Figures Bench::Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string keep;
+  std::string keep, screenshot;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--keep" && i + 1 < argc) {
       keep = argv[++i];
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      screenshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: hemline-bench [--keep DIR]\n");
+      std::fprintf(stderr, "usage: hemline-bench [--keep DIR] [--screenshot FILE]\n");
       return 2;
     }
   }
-  Figures f = Bench(argv[0], keep).Run();
+  Figures f = Bench(argv[0], keep, screenshot).Run();
   std::printf(
       "{\"fps\": %.1f, \"fps_default\": %.1f, \"draw_calls\": %d, \"realtime_ratio\": %.1f, \"growth\": %.2f, "
       "\"worst_frame_ms\": %.2f, \"idle_allocations\": %ld, \"first_frame_s\": %.3f, \"peak_rss_mb\": %.0f}\n",

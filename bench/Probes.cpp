@@ -69,6 +69,11 @@ long allocations::Stop() {
   return counted.load();
 }
 
+bool HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
 double PeakRssMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -80,7 +85,7 @@ double PeakRssMb() {
 // time runs to the exit, so it also holds the quit and, without a display, the PNG.
 double FirstFrameSeconds(const std::string& binary, const std::string& dataDir) {
   std::vector<std::string> args = {binary, "--data-dir", dataDir, "--size", "1280x720", "--seed", "1", "--frames", "1"};
-  if (!std::getenv("DISPLAY")) args.insert(args.end(), {"--screenshot", dataDir + "/first-frame.png"});
+  if (!HasDisplay()) args.insert(args.end(), {"--screenshot", dataDir + "/first-frame.png"});
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -12,6 +12,8 @@ void Start();
 long Stop();
 }  // namespace allocations
 
+// A display is named, so windows are real ones.
+bool HasDisplay();
 // The most memory the process has held, in MB.
 double PeakRssMb();
 // Seconds from launching the game at `binary` to its first drawn frame; negative when it failed.
