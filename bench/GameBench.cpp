@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FullShop.h"
 #include "Probes.h"
@@ -41,7 +42,7 @@ constexpr engine::Vec2i kSize{1280, 720};
 constexpr uint64_t kSeed = 1;
 // Frames of each phase: the shop settling, drawn frames at each quality, simulated
 // frames for the speed and the growth, the frames of the busy moments, and ten days.
-constexpr int kSettle = 300, kWarm = 10, kDrawn = 60, kSimulated = 600, kBusy = 660, kDays = 10, kDayFrames = 10;
+constexpr int kSettle = 300, kWarm = 10, kDrawn = 60, kSimulated = 1200, kBusy = 660, kDays = 10, kDayFrames = 10;
 constexpr int kThinnedItems = 500, kIdleFrames = 60;
 // Frames of the busy phase at which the player does something.
 constexpr int kDeliverAt = 60, kCarryAt = 120, kPlaceAt = 160, kComputerAt = 300, kLeaveAt = 450;
@@ -51,7 +52,8 @@ class Phases {
  public:
   void Done(const char* phase) {
     auto now = Clock::now();
-    std::fprintf(stderr, "%-14s %6.2f s\n", phase, std::chrono::duration<double>(now - last_).count());
+    std::fprintf(stderr, "%-14s %6.2f s, %4.0f MB\n", phase, std::chrono::duration<double>(now - last_).count(),
+                 bench::RssMb());
     last_ = now;
   }
 
@@ -76,6 +78,7 @@ class Bench {
   void Start();
   double Frame(bool draw);
   double Frames(int count, bool draw);
+  double MedianFrame(int count);
   double DrawnFps(int quality);
   void Busy();
   void TenDays();
@@ -139,6 +142,14 @@ double Bench::Frames(int count, bool draw) {
   return total / count;
 }
 
+// The median milliseconds of a simulated frame: a shared machine's stalls do not move it.
+double Bench::MedianFrame(int count) {
+  std::vector<double> ms;
+  for (int i = 0; i < count; ++i) ms.push_back(Frame(false));
+  std::nth_element(ms.begin(), ms.begin() + count / 2, ms.end());
+  return ms[static_cast<size_t>(count / 2)];
+}
+
 // fps, fps_default: whole frames (the game's frame, then the GPU finishing it), uncapped,
 // at 1280x720 while the player walks the aisles of the open shop.
 double Bench::DrawnFps(int quality) {
@@ -170,12 +181,17 @@ void Bench::Busy() {
 // peak_rss_mb: the process's peak after ten days in the full shop, each ended and the next
 // begun as the day report does, with every frame drawn at the first start's quality.
 void Bench::TenDays() {
+  int mostCalls = f_.drawCalls;
+  f_.drawCalls = 0;
   engine::render::Find()->SetQuality(f_.defaultQuality);
   for (int day = 0; day < kDays; ++day) {
     Frames(kDayFrames, true);
     shop_->NextDay();
+    std::fprintf(stderr, "day %d: %.0f MB\n", day + 1, bench::RssMb());
   }
+  std::fprintf(stderr, "ten days: at most %d draw calls, peak %.0f MB\n", f_.drawCalls, bench::PeakRssMb());
   f_.peakRssMb = bench::PeakRssMb();
+  f_.drawCalls = std::max(f_.drawCalls, mostCalls);
 }
 
 // idle_allocations: the most heap allocations of the main thread in one frame, with the shop
@@ -235,17 +251,17 @@ Figures Bench::Run() {
   phases.Done("drawn");
   // realtime_ratio: simulated seconds per second of frames that are not drawn.
   auto start = Clock::now();
-  double full = Frames(kSimulated, false);
+  double full = MedianFrame(kSimulated);
   f_.realtimeRatio = kSimulated * kFrame / std::chrono::duration<double>(Clock::now() - start).count();
   phases.Done("simulated");
   Busy();
   phases.Done("busy");
   TenDays();
   phases.Done("ten days");
-  // growth: the mean simulated frame with 2,000 items over the same with 500.
+  // growth: the median simulated frame with 2,000 items over the same with 500.
   shop_->ThinOut(kThinnedItems);
   Frames(kWarm, false);
-  f_.growth = full / Frames(kSimulated, false);
+  f_.growth = full / MedianFrame(kSimulated);
   phases.Done("500 items");
   Idle();
   phases.Done("idle");

@@ -14,8 +14,9 @@ long Stop();
 
 // A display is named, so windows are real ones.
 bool HasDisplay();
-// The most memory the process has held, in MB.
+// The most memory the process has held, and what it holds now, in MB.
 double PeakRssMb();
+double RssMb();
 // Seconds from launching the game at `binary` to its first drawn frame; negative when it failed.
 double FirstFrameSeconds(const std::string& binary, const std::string& dataDir);
 
