@@ -30,6 +30,8 @@ class FullShop {
   void Step(float dt);
   // Takes units away (boxes first, then shelves) until `count` are left.
   void ThinOut(int count);
+  // The player starts the walk again from its first point, so that two measures see the same views.
+  void RestartWalk() { walked_ = 0; }
   // The end of the day: no more customers, those in the shop gone, the player standing still.
   void Close();
   // The next morning, with the cashier hired again.

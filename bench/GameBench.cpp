@@ -154,6 +154,7 @@ double Bench::MedianFrame(int count) {
 // at 1280x720 while the player walks the aisles of the open shop.
 double Bench::DrawnFps(int quality) {
   engine::render::Find()->SetQuality(quality);
+  shop_->RestartWalk();
   Frames(kWarm, true);
   f_.drawCalls = 0;
   double fps = 1000.0 / Frames(kDrawn, true);

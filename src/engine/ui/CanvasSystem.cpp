@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
@@ -56,13 +56,16 @@ void CanvasSystem::UpdateLayout() {
   queue.swap(layoutQueue_);
   layoutQueue_.clear();
   if (queue.empty()) return;
-  std::unordered_set<ObjectId> queued;
-  for (const auto& ref : queue) queued.insert(ref.Id());
+  // The queue is short and deduplicated as it grows, so a plain list of its ids serves.
+  std::vector<ObjectId>& queued = layoutIds_;
+  queued.clear();
+  for (const auto& ref : queue) queued.push_back(ref.Id());
   for (const auto& ref : queue) {
     RectTransform* root = ref.TryGet();
     if (!root) continue;
     bool nested = false;
-    for (RectTransform* p = root->ParentRect(); p && !nested; p = p->ParentRect()) nested = queued.contains(p->Id());
+    for (RectTransform* p = root->ParentRect(); p && !nested; p = p->ParentRect())
+      nested = std::find(queued.begin(), queued.end(), p->Id()) != queued.end();
     if (!nested) layout::Rebuild(*root);
   }
   queue.clear();

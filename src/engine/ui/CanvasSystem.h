@@ -58,6 +58,7 @@ class CanvasSystem final : public WorldModule {
   std::vector<Ref<RectTransform>> layoutQueue_;
   // The queue being laid out, and the root canvases' buffers, kept so that their memory is reused.
   std::vector<Ref<RectTransform>> layoutWork_;
+  std::vector<ObjectId> layoutIds_;
   mutable std::vector<std::pair<Canvas*, size_t>> liveScratch_;
   mutable std::vector<Canvas*> rootScratch_;
   std::unique_ptr<FontLibrary> fonts_;

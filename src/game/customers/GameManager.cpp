@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -86,6 +87,7 @@ void GameManager::EnableCashierNPC() {
 engine::Routine GameManager::IE_CashierWorkingTime() {
   float remaining = kCashierWorkingSeconds;
   double shown = -1;  // the whole seconds on the label; it is written only when they change
+  std::string label;  // kept, so that writing the label again allocates nothing
   while (remaining > 0) {
     co_await engine::NextFrame{};
     remaining -= GetWorld().GetTime().deltaTime;
@@ -93,7 +95,8 @@ engine::Routine GameManager::IE_CashierWorkingTime() {
     engine::Text* head = cashierNpc->headText.TryGet();
     if (!head || seconds == shown) continue;
     shown = seconds;
-    head->SetText("Working (" + engine::format::Fixed(seconds, 0) + "s left)");
+    label.assign("Working (").append(engine::format::Fixed(seconds, 0)).append("s left)");
+    head->AssignText(label);
   }
   DisableCashierNPC();
 }
