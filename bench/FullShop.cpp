@@ -150,14 +150,18 @@ void FullShop::FillBoxes() {
   int left = counts_.items - Displayed();
   for (int i = 0; i < counts_.boxes; ++i) {
     // A box holds its product's package: the product whose package comes nearest to the share left.
+    // Equal packages take turns, so that the boxes show many products.
     int share = std::max(left / (counts_.boxes - i), 0);
-    game::ItemSO& product = **std::ranges::min_element(goods, {}, [&](const game::ItemSO* p) {
-      return std::abs(p->packageSize - share) * 64 + static_cast<int>(p - goods.front()) % 7 + i % 3;
-    });
+    size_t best = static_cast<size_t>(i) % goods.size();
+    for (size_t k = 1; k < goods.size(); ++k)
+      if (size_t next = (static_cast<size_t>(i) + k) % goods.size();
+          std::abs(goods[next]->packageSize - share) < std::abs(goods[best]->packageSize - share))
+        best = next;
+    game::ItemSO& product = *goods[best];
     left -= product.packageSize;
-    int pile = i / kPileHeight, level = i % kPileHeight;
-    Vec3 at = kBoxCorner + Vec3(kPilePitch * static_cast<float>(pile % kPileRows), kBoxLift * (0.5f + level),
-                                kPilePitch * static_cast<float>(pile / kPileRows));
+    int pile = i / kPileHeight, level = i % kPileHeight, row = pile / kPileRows;
+    Vec3 at = kBoxCorner + Vec3(kPilePitch * static_cast<float>(pile % kPileRows),
+                                kBoxLift * (0.5f + static_cast<float>(level)), kPilePitch * static_cast<float>(row));
     Scene().itemBoxFactory->SpawnBox(&product, product.boxData.boxType, at, Vec3(0, 90, 0), product.packageSize);
   }
 }

@@ -102,9 +102,10 @@ double FirstFrameSeconds(const std::string& binary, const std::string& dataDir) 
   auto start = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
-    int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
+    if (int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+    }
     execv(binary.c_str(), argv.data());
     _exit(127);
   }

@@ -204,8 +204,8 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
 void PerformTracks() {
   engine::AssetStore& store = engine::assets::Store();
   for (Song& song : Songs())
-    if (!store.Find<engine::AudioClip>(song.name) && !Performing().contains(song.name))
-      Performing().emplace(song.name,
+    if (std::string name = song.name; !store.Find<engine::AudioClip>(name) && !Performing().contains(name))
+      Performing().emplace(std::move(name),
                            std::async(std::launch::async, [song = std::move(song)] { return Record(song); }));
 }
 

@@ -86,7 +86,7 @@ Color Grass(int x, int y) {
 }
 
 Material& FindOrCreate(const std::string& name, ShaderKind kind, BlendMode blend = BlendMode::Opaque) {
-  if (Material* m = assets::Find<Material>(name)) return *m;
+  if (auto* m = assets::Find<Material>(name)) return *m;
   return Material::Create(name, kind, blend);
 }
 
@@ -133,15 +133,15 @@ std::vector<uint8_t> PaintPixels(int width, int height, const std::function<Colo
 
 Texture& MakeTexture(std::string_view name, int width, int height, const std::vector<uint8_t>& rgba,
                      TextureFilter filter, TextureWrap wrap) {
-  if (Texture* t = assets::Find<Texture>(name)) return *t;
-  Texture& t = assets::Store().Create<Texture>(std::string(name));
+  if (auto* t = assets::Find<Texture>(name)) return *t;
+  auto& t = assets::Store().Create<Texture>(std::string(name));
   t.SetPixels(width, height, rgba, filter, wrap);
   return t;
 }
 
 Texture& PaintTexture(std::string_view name, int width, int height, const std::function<Color(int, int)>& colorAt,
                       TextureFilter filter, TextureWrap wrap) {
-  if (Texture* t = assets::Find<Texture>(name)) return *t;
+  if (auto* t = assets::Find<Texture>(name)) return *t;
   return MakeTexture(name, width, height, PaintPixels(width, height, colorAt), filter, wrap);
 }
 
