@@ -1,4 +1,5 @@
-#include "ComputerBench.h"
+// hemline-computer-bench: the computer in the real game. The frames of opening its screen and of
+// scrolling the whole product catalogue are timed one by one, so that a hitch shows.
 
 #include <algorithm>
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "Probes.h"
 #include "app/Assembly.h"
 #include "app/DesktopHost.h"
 #include "content/ShopLayout.h"
@@ -93,6 +95,7 @@ void Scroll(engine::World& world, engine::Window& window, engine::Vec2 at, float
 }
 }  // namespace
 
+// Non-zero when the computer did not open.
 int MeasureComputer(engine::World& world, engine::Window& window, const char* argv0) {
   world.App().assetsPath = app::FindAssetsFolder(argv0);
   app::Assemble(world, {.silent = true});
@@ -121,3 +124,13 @@ int MeasureComputer(engine::World& world, engine::Window& window, const char* ar
 }
 
 }  // namespace bench
+
+int main(int /*argc*/, char** argv) {
+  constexpr engine::Vec2i kSize{1280, 720};
+  auto window =
+      engine::Window::Open({.title = "hemline-computer-bench", .size = kSize, .offscreen = !bench::HasDisplay()});
+  engine::World world;
+  engine::Renderer& renderer = engine::render::Install(world);
+  renderer.Resize(window->DrawableSize());
+  return bench::MeasureComputer(world, *window, argv[0]);
+}

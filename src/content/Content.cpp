@@ -3,6 +3,7 @@
 #include "content/Catalogue.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
+#include "content/Music.h"
 #include "content/ShopTemplates.h"
 #include "content/Templates.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,7 @@
 namespace content {
 
 void Install(engine::World& world) {
+  music::PerformTracks();
   NameLayers();
   LoadCatalogue(world);
   // The shop's own fittings replace the catalogue's stand-in models of the same names.

@@ -169,26 +169,20 @@ const std::map<std::string, Painter, std::less<>>& Painters() {
   return painters;
 }
 
-std::vector<uint8_t> Pixels(const Painter& paint) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(kSize * kSize * 4);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      Color c = paint(x, y);
-      for (float v : {c.r, c.g, c.b, 1.0f})
-        rgba.push_back(static_cast<uint8_t>(std::lround(engine::mathf::Clamp01(v) * 255.0f)));
-    }
-  return rgba;
-}
 }  // namespace
 
 engine::Texture& FinishTexture(const std::string& finish) {
   auto painter = Painters().find(finish);
   if (painter == Painters().end()) throw engine::KeyNotFoundError("no painter for the finish " + finish);
-  std::vector<uint8_t> pixels = Pixels(painter->second);
+  std::vector<uint8_t> pixels = shop::PaintPixels(kSize, kSize, painter->second);
   if (auto* icon = engine::assets::Find<engine::Sprite>("icon/" + finish))
-    if (engine::Texture* picture = icon->GetTexture()) picture->SetPixels(kSize, kSize, pixels);
-  return shop::PaintTexture("texture/" + finish, kSize, kSize, painter->second);
+    if (engine::Texture* picture = icon->GetTexture()) {
+      // The icon is opaque whatever the finish's own alpha.
+      std::vector<uint8_t> opaque = pixels;
+      for (size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
+      picture->SetPixels(kSize, kSize, opaque);
+    }
+  return shop::MakeTexture("texture/" + finish, kSize, kSize, pixels);
 }
 
 }  // namespace content

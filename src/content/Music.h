@@ -8,6 +8,9 @@
 
 namespace content::music {
 
+// Starts synthesising the tracks on threads of their own, so that the scene is built meanwhile;
+// the tracks' lists below wait for them.
+void PerformTracks();
 std::vector<engine::Ref<engine::AudioClip>> DayTracks();
 std::vector<engine::Ref<engine::AudioClip>> NightTracks();
 

@@ -1,8 +1,10 @@
 #include "content/MusicKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace content::music {
 namespace {
@@ -74,12 +76,18 @@ void Score::Chord(Voice voice, const std::vector<int>& notes, float beat, float 
 Sound Score::Render(float peak) const {
   Sound mix(0, 2);
   std::map<std::tuple<Voice, int, int>, Sound> played;
+  std::vector<const Sound*> notes;
+  int frames = 0;
   for (const Hit& hit : hits_) {
     auto key = std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
     auto it = played.find(key);
     if (it == played.end()) it = played.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
-    mix.Mix(it->second, Seconds(hit.beat), hit.gain, hit.pan);
+    notes.push_back(&it->second);
+    frames =
+        std::max(frames, static_cast<int>(Seconds(hit.beat) * engine::synth::kSampleRate) + 1 + it->second.Frames());
   }
+  mix.Reserve(frames);
+  for (size_t i = 0; i < hits_.size(); ++i) mix.Mix(*notes[i], Seconds(hits_[i].beat), hits_[i].gain, hits_[i].pan);
   mix.Normalize(peak);
   return mix;
 }

@@ -1,3 +1,5 @@
+#include <future>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,15 +164,50 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
+// A song performed on a thread of its own, down to the samples that its clip takes.
+struct Recording {
+  std::vector<int16_t> pcm;
+  int channels = 0, sampleRate = 0;
+};
+
+// Songs being performed, by name.
+std::map<std::string, std::future<Recording>>& Performing() {
+  static std::map<std::string, std::future<Recording>> performing;
+  return performing;
+}
+
+Recording Record(const Song& song) {
+  engine::synth::Sound sound = Perform(song);
+  return {sound.Pcm(), sound.Channels(), sound.SampleRate()};
+}
+
+std::vector<Song> Songs() { return {MorningWindow(), SunnySide(), LateLamps(), ClosingTime()}; }
+
+// The song's clip, from its performance when one was started.
 engine::Ref<engine::AudioClip> Track(const Song& song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  Perform(song).WriteTo(clip);
+  auto started = Performing().find(song.name);
+  if (started == Performing().end()) {
+    Perform(song).WriteTo(clip);
+    return clip;
+  }
+  Recording recording = started->second.get();
+  clip.SetSamples(std::span<const int16_t>(recording.pcm), recording.channels, recording.sampleRate);
+  Performing().erase(started);
   return clip;
 }
 
 }  // namespace
+
+void PerformTracks() {
+  engine::AssetStore& store = engine::assets::Store();
+  for (Song& song : Songs())
+    if (std::string name = song.name; !store.Find<engine::AudioClip>(name) && !Performing().contains(name))
+      Performing().emplace(std::move(name),
+                           std::async(std::launch::async, [song = std::move(song)] { return Record(song); }));
+}
 
 std::vector<engine::Ref<engine::AudioClip>> DayTracks() { return {Track(MorningWindow()), Track(SunnySide())}; }
 std::vector<engine::Ref<engine::AudioClip>> NightTracks() { return {Track(LateLamps()), Track(ClosingTime())}; }

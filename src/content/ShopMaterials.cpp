@@ -1,6 +1,8 @@
 #include "content/ShopMaterials.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ constexpr float kPavingRepeat = 2.4f;
 constexpr float kAsphaltRepeat = 3.0f;
 constexpr float kLawnRepeat = 4.0f;
 constexpr int kTextureSize = 128;
+// Painting is split into bands of at least this many rows, on at most this many threads.
+constexpr int kRowsPerBand = 16, kMaxPaintThreads = 8;
 // Ceilings face the floor, so the ambient lights them with its dim ground colour; the light that
 // the lamps and the floor throw back up is given as a brighter tint.
 constexpr Color kCeilingBounce{1.22f, 1.2f, 1.16f};
@@ -82,7 +86,7 @@ Color Grass(int x, int y) {
 }
 
 Material& FindOrCreate(const std::string& name, ShaderKind kind, BlendMode blend = BlendMode::Opaque) {
-  if (Material* m = assets::Find<Material>(name)) return *m;
+  if (auto* m = assets::Find<Material>(name)) return *m;
   return Material::Create(name, kind, blend);
 }
 
@@ -106,20 +110,39 @@ Material& Emissive(const std::string& name, const Color& base, const Color& emis
 
 }  // namespace
 
-Texture& PaintTexture(std::string_view name, int width, int height, const std::function<Color(int, int)>& colorAt,
-                      TextureFilter filter, TextureWrap wrap) {
-  if (Texture* t = assets::Find<Texture>(name)) return *t;
-  std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(width * height * 4));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      Color c = colorAt(x, y);
-      for (float v : {c.r, c.g, c.b, c.a})
-        rgba.push_back(static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)));
-    }
-  Texture& t = assets::Store().Create<Texture>(std::string(name));
+// Bands of rows are painted on threads of their own: the painters are plain functions of the
+// pixel, and painting is a good part of the game's start-up otherwise.
+std::vector<uint8_t> PaintPixels(int width, int height, const std::function<Color(int, int)>& colorAt) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  auto paintRows = [&](int from, int to) {
+    for (int y = from; y < to; ++y)
+      for (int x = 0; x < width; ++x) {
+        Color c = colorAt(x, y);
+        uint8_t* pixel = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        for (float v : {c.r, c.g, c.b, c.a}) *pixel++ = static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f));
+      }
+  };
+  int bands = std::clamp(height / kRowsPerBand, 1, kMaxPaintThreads);
+  std::vector<std::future<void>> painting;
+  for (int band = 1; band < bands; ++band)
+    painting.push_back(std::async(std::launch::async, paintRows, height * band / bands, height * (band + 1) / bands));
+  paintRows(0, height / bands);
+  for (auto& band : painting) band.get();
+  return rgba;
+}
+
+Texture& MakeTexture(std::string_view name, int width, int height, const std::vector<uint8_t>& rgba,
+                     TextureFilter filter, TextureWrap wrap) {
+  if (auto* t = assets::Find<Texture>(name)) return *t;
+  auto& t = assets::Store().Create<Texture>(std::string(name));
   t.SetPixels(width, height, rgba, filter, wrap);
   return t;
+}
+
+Texture& PaintTexture(std::string_view name, int width, int height, const std::function<Color(int, int)>& colorAt,
+                      TextureFilter filter, TextureWrap wrap) {
+  if (auto* t = assets::Find<Texture>(name)) return *t;
+  return MakeTexture(name, width, height, PaintPixels(width, height, colorAt), filter, wrap);
 }
 
 Texture& GlowTexture() {

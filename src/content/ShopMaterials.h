@@ -2,8 +2,10 @@
 // The materials of the shop and its street, and the textures painted for them. They
 // are assets, made on the first build and found again by name on the next.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Material.h"
 
@@ -35,6 +37,12 @@ inline constexpr const char* kFirstFloorTexture = "texture/FloorLightOak";
 inline constexpr const char* kFirstWallTexture = "texture/WallWarmWhite";
 // The soft round glow drawn round the street lamps at night.
 engine::Texture& GlowTexture();
+// The RGBA bytes, row by row, of width x height pixels whose colour at (x, y) a function gives.
+std::vector<uint8_t> PaintPixels(int width, int height, const std::function<engine::Color(int x, int y)>& colorAt);
+// A texture of those bytes, made once under its name.
+engine::Texture& MakeTexture(std::string_view name, int width, int height, const std::vector<uint8_t>& rgba,
+                             engine::TextureFilter filter = engine::TextureFilter::Mipmapped,
+                             engine::TextureWrap wrap = engine::TextureWrap::Repeat);
 // A texture of width x height pixels whose colour at (x, y) a function gives, made once under its name.
 engine::Texture& PaintTexture(std::string_view name, int width, int height,
                               const std::function<engine::Color(int x, int y)>& colorAt,

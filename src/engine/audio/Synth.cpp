@@ -19,6 +19,12 @@ constexpr float kInt16Scale = 32767;
 // A raised-cosine ramp from 0 to 1: its slope is zero at both ends.
 float Smooth(float u) { return 0.5f - 0.5f * std::cos(kPi * std::clamp(u, 0.0f, 1.0f)); }
 
+// The phase's fraction, as fmod(phase, 1) gives it: below 2 the subtraction is exact and much cheaper.
+float Wrap(float phase) {
+  if (phase < 1) return phase;
+  return phase < 2 ? phase - 1 : std::fmod(phase, 1.0f);
+}
+
 // The correction that removes most aliasing at a jump of a saw or square wave.
 float PolyBlep(float phase, float step) {
   if (phase < step) {
@@ -103,17 +109,19 @@ void Sound::Mix(const Sound& other, float atSeconds, float gain, float pan) {
   Grow(start + other.Frames());
   float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * kPi / 4;
   const float sides[2] = {std::cos(angle), std::sin(angle)};
-  for (int i = 0; i < other.Frames(); ++i) {
-    for (int c = 0; c < channels_; ++c) {
-      size_t to = static_cast<size_t>(start + i) * static_cast<size_t>(channels_) + static_cast<size_t>(c);
-      size_t from = static_cast<size_t>(i) * static_cast<size_t>(other.channels_);
-      if (other.channels_ == channels_)
-        samples_[to] += gain * other.samples_[from + static_cast<size_t>(c)];
-      else if (other.channels_ == 1)
-        samples_[to] += gain * sides[c] * other.samples_[from];
-      else
-        samples_[to] += gain * 0.5f * (other.samples_[from] + other.samples_[from + 1]);
+  // One loop for each pairing of channels, so that the inner loop has no branch.
+  float* to = samples_.data() + static_cast<size_t>(start) * static_cast<size_t>(channels_);
+  const float* from = other.samples_.data();
+  const auto frames = static_cast<size_t>(other.Frames());
+  if (other.channels_ == channels_) {
+    for (size_t i = 0; i < frames * static_cast<size_t>(channels_); ++i) to[i] += gain * from[i];
+  } else if (other.channels_ == 1) {
+    for (size_t i = 0; i < frames; ++i) {
+      to[2 * i] += gain * sides[0] * from[i];
+      to[2 * i + 1] += gain * sides[1] * from[i];
     }
+  } else {
+    for (size_t i = 0; i < frames; ++i) to[i] += gain * 0.5f * (from[2 * i] + from[2 * i + 1]);
   }
 }
 
@@ -131,10 +139,15 @@ void Sound::Normalize(float peak) {
   if (float loudest = Peak(); loudest > 0) Scale(peak / loudest);
 }
 
-void Sound::WriteTo(AudioClip& clip) const {
+std::vector<int16_t> Sound::Pcm() const {
   std::vector<int16_t> pcm(samples_.size());
   for (size_t i = 0; i < pcm.size(); ++i)
     pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples_[i], -1.0f, 1.0f) * kInt16Scale));
+  return pcm;
+}
+
+void Sound::WriteTo(AudioClip& clip) const {
+  std::vector<int16_t> pcm = Pcm();
   clip.SetSamples(std::span<const int16_t>(pcm), channels_, sampleRate_);
 }
 
@@ -146,12 +159,18 @@ Sound Render(const Tone& tone, int sampleRate) {
   float endFrequency = tone.endFrequency > 0 ? tone.endFrequency : tone.frequency;
   Random noise(tone.seed);
   float phase = 0;
+  // Most tones hold their pitch: their step is worked out once.
+  const bool glides = endFrequency != tone.frequency;
+  const float steady = tone.frequency / static_cast<float>(sampleRate);
   for (size_t i = 0; i < samples.size(); ++i) {
-    float t = static_cast<float>(i) / static_cast<float>(sampleRate);
-    float frequency = tone.frequency * std::pow(endFrequency / tone.frequency, std::min(t / total, 1.0f));
-    float step = frequency / static_cast<float>(sampleRate);
+    float step = steady;
+    if (glides) {
+      float t = static_cast<float>(i) / static_cast<float>(sampleRate);
+      step = tone.frequency * std::pow(endFrequency / tone.frequency, std::min(t / total, 1.0f)) /
+             static_cast<float>(sampleRate);
+    }
     samples[i] = Oscillate(tone.wave, phase, step, noise);
-    phase = std::fmod(phase + step, 1.0f);
+    phase = Wrap(phase + step);
   }
   if (tone.filter) RunFilter(samples, *tone.filter, sampleRate);
   for (size_t i = 0; i < samples.size(); ++i)

@@ -84,12 +84,16 @@ class Sound {
   // Adds `other` (of the same rate) from `atSeconds` on, growing to fit. A mono sound
   // mixed into a stereo one is panned from -1 (left) to 1 (right) at equal power.
   void Mix(const Sound& other, float atSeconds = 0, float gain = 1, float pan = 0);
+  // Makes room for this many frames at once, so that mixing into it copies nothing.
+  void Reserve(int frames) { samples_.reserve(static_cast<size_t>(frames) * static_cast<size_t>(channels_)); }
   void Scale(float gain);
   float Peak() const;
   // Scales so that the loudest sample reaches `peak`; silence stays silent.
   void Normalize(float peak = 0.9f);
   // Puts the sound into a clip as 16-bit samples.
   void WriteTo(AudioClip& clip) const;
+  // The samples as 16-bit PCM, interleaved, as WriteTo gives them to a clip.
+  std::vector<int16_t> Pcm() const;
 
  private:
   void Grow(int frames);

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasDrawer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
@@ -65,6 +66,12 @@ void CanvasDrawer::Build(Canvas& canvas, bool flatten) {
   fonts_.Atlas().Upload();
 }
 
+// Fully transparent, outline included: straight-alpha blending leaves the target as it was.
+bool CanvasDrawer::Invisible(const UiMesh& mesh) {
+  if (mesh.text && mesh.outlineWidth > 0 && mesh.outlineColor.a > 0) return false;
+  return std::ranges::all_of(mesh.vertices, [](const UiVertex& v) { return v.color.a <= 0; });
+}
+
 void CanvasDrawer::Visit(Node& node, float alpha) {
   if (!node.ActiveInHierarchy()) return;
   alpha = GroupAlpha(node, alpha);
@@ -96,6 +103,9 @@ void CanvasDrawer::AddGraphic(Graphic& graphic, float alpha, bool maskShape) {
     if (flatten_) v.position.z = 0;
     v.color.a *= alpha;
   }
+  // A graphic that only catches touches (the look panel, a button's hit area) would cost a
+  // software rasteriser a whole pass of blending for nothing.
+  if (!maskShape && Invisible(mesh_)) return;
   if (!maskShape && !clips_.empty() &&
       !clips_.back().Overlaps(BoxAround(mesh_.vertices, [](const UiVertex& v) { return Vec2(v.position); })))
     return;

@@ -33,6 +33,7 @@ class CanvasDrawer {
   void Build(Canvas& canvas, bool flatten);
   void Visit(Node& node, float alpha);
   void AddGraphic(Graphic& graphic, float alpha, bool maskShape);
+  static bool Invisible(const UiMesh& mesh);
   void Append(const UiMesh& mesh);
   engine::Rect CanvasBounds(const Node& node) const;
   void PushClip(const engine::Rect& rect);

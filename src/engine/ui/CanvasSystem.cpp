@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
@@ -25,8 +25,10 @@ void CanvasSystem::AddCanvas(Canvas& canvas) {
 
 void CanvasSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
 
-std::vector<Canvas*> CanvasSystem::RootCanvases(RenderMode mode) const {
-  std::vector<std::pair<Canvas*, size_t>> live;
+// Into buffers kept from frame to frame, so that a frame allocates nothing.
+const std::vector<Canvas*>& CanvasSystem::RootCanvases(RenderMode mode) const {
+  std::vector<std::pair<Canvas*, size_t>>& live = liveScratch_;
+  live.clear();
   for (const Ref<Canvas>& ref : canvases_)
     if (Canvas* c = ref.TryGet(); c && c->IsActiveAndEnabled() && c->GetRenderMode() == mode && c->IsRoot())
       live.emplace_back(c, live.size());
@@ -34,8 +36,8 @@ std::vector<Canvas*> CanvasSystem::RootCanvases(RenderMode mode) const {
     return a.first->SortingOrder() != b.first->SortingOrder() ? a.first->SortingOrder() < b.first->SortingOrder()
                                                               : a.second < b.second;
   });
-  std::vector<Canvas*> out;
-  out.reserve(live.size());
+  std::vector<Canvas*>& out = rootScratch_;
+  out.clear();
   for (const auto& [canvas, index] : live) out.push_back(canvas);
   return out;
 }
@@ -50,17 +52,23 @@ void CanvasSystem::QueueLayout(RectTransform& root) {
 void CanvasSystem::UpdateLayout() {
   Vec2 screen = ScreenSize();
   for (Canvas* canvas : RootCanvases(RenderMode::ScreenOverlay)) canvas->FitScreen(screen);
-  std::vector<Ref<RectTransform>> queue = std::move(layoutQueue_);
+  std::vector<Ref<RectTransform>>& queue = layoutWork_;
+  queue.swap(layoutQueue_);
   layoutQueue_.clear();
-  std::unordered_set<ObjectId> queued;
-  for (const auto& ref : queue) queued.insert(ref.Id());
+  if (queue.empty()) return;
+  // The queue is short and deduplicated as it grows, so a plain list of its ids serves.
+  std::vector<ObjectId>& queued = layoutIds_;
+  queued.clear();
+  for (const auto& ref : queue) queued.push_back(ref.Id());
   for (const auto& ref : queue) {
     RectTransform* root = ref.TryGet();
     if (!root) continue;
     bool nested = false;
-    for (RectTransform* p = root->ParentRect(); p && !nested; p = p->ParentRect()) nested = queued.contains(p->Id());
+    for (RectTransform* p = root->ParentRect(); p && !nested; p = p->ParentRect())
+      nested = std::find(queued.begin(), queued.end(), p->Id()) != queued.end();
     if (!nested) layout::Rebuild(*root);
   }
+  queue.clear();
 }
 
 FontLibrary& CanvasSystem::Fonts() {

@@ -31,7 +31,8 @@ class CanvasSystem final : public WorldModule {
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
   // The live root canvases of one kind in drawing order: by sorting order, then as added.
-  std::vector<Canvas*> RootCanvases(RenderMode mode) const;
+  // Valid until the next call.
+  const std::vector<Canvas*>& RootCanvases(RenderMode mode) const;
 
   // The screen in pixels, as the input reports it (touches share its space).
   Vec2 ScreenSize() const;
@@ -55,6 +56,11 @@ class CanvasSystem final : public WorldModule {
   const Input& input_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<RectTransform>> layoutQueue_;
+  // The queue being laid out, and the root canvases' buffers, kept so that their memory is reused.
+  std::vector<Ref<RectTransform>> layoutWork_;
+  std::vector<ObjectId> layoutIds_;
+  mutable std::vector<std::pair<Canvas*, size_t>> liveScratch_;
+  mutable std::vector<Canvas*> rootScratch_;
   std::unique_ptr<FontLibrary> fonts_;
   std::vector<std::unique_ptr<Texture>> textures_;
   std::vector<std::unique_ptr<Sprite>> sprites_;

@@ -38,7 +38,15 @@ std::string_view Unquoted(std::string_view value) {
 // The running style: stacks for colour and size, counts for the on-off styles.
 class StyleState {
  public:
-  explicit StyleState(const TextStyle& base) : colors_{{base.color, false}}, sizes_{base.size}, base_(base) {}
+  explicit StyleState(const TextStyle& base) { Reset(base); }
+
+  // Back to the base style, keeping the stacks' memory.
+  void Reset(const TextStyle& base) {
+    colors_.assign(1, {base.color, false});
+    sizes_.assign(1, base.size);
+    base_ = base;
+    bold_ = italic_ = strike_ = 0;
+  }
 
   // Applies one tag's text (between the brackets); false when it is no tag.
   bool Apply(std::string_view tag) {
@@ -111,8 +119,16 @@ bool ParseTagColor(std::string_view value, Color& color) {
 
 std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& base, bool rich) {
   std::vector<StyledChar> out;
+  ParseRichText(text, base, rich, out);
+  return out;
+}
+
+void ParseRichText(std::string_view text, const TextStyle& base, bool rich, std::vector<StyledChar>& out) {
+  out.clear();
   out.reserve(text.size());
-  StyleState state(base);
+  // One running style for the thread, so that parsing a label again allocates nothing.
+  thread_local StyleState state(base);
+  state.Reset(base);
   for (size_t i = 0; i < text.size();) {
     if (rich && text[i] == '<') {
       size_t close = text.find('>', i + 1);
@@ -124,7 +140,6 @@ std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& ba
     }
     out.push_back(state.Styled(utf8::Next(text, i)));
   }
-  return out;
 }
 
 }  // namespace engine

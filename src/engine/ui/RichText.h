@@ -28,6 +28,8 @@ struct StyledChar {
 
 // Splits UTF-8 into styled characters; with `rich` false every character is shown as typed.
 std::vector<StyledChar> ParseRichText(std::string_view text, const TextStyle& base, bool rich);
+// The same into `out`, whose memory is reused.
+void ParseRichText(std::string_view text, const TextStyle& base, bool rich, std::vector<StyledChar>& out);
 // A colour from "#RRGGBB", "#RRGGBBAA" or a name such as "red"; false when it is neither.
 bool ParseTagColor(std::string_view value, Color& color);
 

@@ -19,6 +19,12 @@ void Text::SetText(std::string text) {
   Changed();
 }
 
+void Text::AssignText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
+  Changed();
+}
+
 template <class T>
 static bool Assign(T& field, T value) {
   if (field == value) return false;
@@ -70,7 +76,7 @@ const std::vector<StyledChar>& Text::Chars() {
   if (!charsValid_) {
     bool bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldItalic;
     bool italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldItalic;
-    chars_ = ParseRichText(text_, {Color::White(), fontSize_, bold, italic}, richText_);
+    ParseRichText(text_, {Color::White(), fontSize_, bold, italic}, richText_, chars_);
     charsValid_ = true;
   }
   return chars_;
@@ -81,12 +87,13 @@ TextBox Text::Box(const engine::Rect& rect, bool wrap) const {
           lineSpacing_, fontSize_};
 }
 
-TextLayoutResult Text::LayOutAt(float size, const TextBox& box) {
-  return LayOutText(Chars(), size / fontSize_, box, CanvasSystem::Get().Fonts());
+const TextLayoutResult& Text::LayOutAt(float size, const TextBox& box, TextLayoutResult& into) {
+  LayOutText(Chars(), size / fontSize_, box, CanvasSystem::Get().Fonts(), into);
+  return into;
 }
 
 float Text::FitSize(const TextBox& box) {
-  auto fits = [&](float size) { return LayOutAt(size, box).fits; };
+  auto fits = [&](float size) { return LayOutAt(size, box, measure_).fits; };
   if (fits(maxSize_)) return maxSize_;
   float low = minSize_;
   if (!fits(low)) {
@@ -107,7 +114,7 @@ const TextLayoutResult& Text::Layout() {
   if (layoutValid_ && rect == layoutRect_) return layout_;
   TextBox box = Box(rect, horizontalOverflow_ == HorizontalOverflow::Wrap);
   shownSize_ = bestFit_ ? FitSize(box) : fontSize_;
-  layout_ = LayOutAt(shownSize_, box);
+  LayOutAt(shownSize_, box, layout_);
   layoutRect_ = rect;
   layoutValid_ = true;
   return layout_;
@@ -133,7 +140,7 @@ void Text::CalculateLayoutInput(int axis) {
   bool wrap = axis == 1 && horizontalOverflow_ == HorizontalOverflow::Wrap;
   TextBox box = Box({rect.x, rect.y, wrap ? rect.width : 1e9f, 1e9f}, wrap);
   box.truncate = false;
-  preferred_[axis] = LayOutAt(fontSize_, box).extent[axis];
+  preferred_[axis] = LayOutAt(fontSize_, box, measure_).extent[axis];
 }
 
 LayoutSizes Text::GetLayoutSizes(int axis) const { return {0, preferred_[axis], -1}; }

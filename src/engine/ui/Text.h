@@ -4,6 +4,7 @@
 // markup), alignment, wrapping, overflow, best fit and an outline.
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -18,6 +19,8 @@ class Text final : public Graphic {
  public:
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
+  // The same, copied into the text's own memory: a label written again and again allocates nothing.
+  void AssignText(std::string_view text);
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size);
   FontStyle GetFontStyle() const { return fontStyle_; }
@@ -62,7 +65,8 @@ class Text final : public Graphic {
   void Changed();
   const std::vector<StyledChar>& Chars();
   TextBox Box(const engine::Rect& rect, bool wrap) const;
-  TextLayoutResult LayOutAt(float size, const TextBox& box);
+  // Lays the text out at a size into `into`, whose memory is reused, and returns it.
+  const TextLayoutResult& LayOutAt(float size, const TextBox& box, TextLayoutResult& into);
   float FitSize(const TextBox& box);
 
   std::string text_;
@@ -82,6 +86,8 @@ class Text final : public Graphic {
   bool charsValid_ = false, layoutValid_ = false;
   std::vector<StyledChar> chars_;
   TextLayoutResult layout_;
+  // The layouts that only measure (the preferred size, the best fit), kept for their memory.
+  TextLayoutResult measure_;
   engine::Rect layoutRect_;
   float shownSize_ = 0;
   Vec2 preferred_{0};

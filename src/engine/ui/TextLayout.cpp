@@ -31,14 +31,20 @@ struct Line {
 
 class Layouter {
  public:
-  Layouter(std::span<const StyledChar> chars, float scale, const TextBox& box, FontLibrary& fonts)
-      : chars_(chars), scale_(scale), box_(box), fonts_(fonts) {}
+  Layouter(std::span<const StyledChar> chars, float scale, const TextBox& box, FontLibrary& fonts,
+           std::vector<Line>& lines, TextLayoutResult& result)
+      : chars_(chars), scale_(scale), box_(box), fonts_(fonts), lines_(lines), result_(result) {}
 
-  TextLayoutResult Run() {
+  void Run() {
+    lines_.clear();
+    result_.glyphs.clear();
+    result_.strikes.clear();
+    result_.extent = result_.caret = Vec2(0);
+    result_.caretHeight = 0;
+    result_.fits = true;
     BreakLines();
     StackLines();
     Place();
-    return std::move(result_);
   }
 
  private:
@@ -152,13 +158,22 @@ class Layouter {
   float scale_;
   const TextBox& box_;
   FontLibrary& fonts_;
-  std::vector<Line> lines_;
-  TextLayoutResult result_;
+  std::vector<Line>& lines_;
+  TextLayoutResult& result_;
 };
 }  // namespace
 
 TextLayoutResult LayOutText(std::span<const StyledChar> chars, float scale, const TextBox& box, FontLibrary& fonts) {
-  return Layouter(chars, scale, box, fonts).Run();
+  TextLayoutResult result;
+  LayOutText(chars, scale, box, fonts, result);
+  return result;
+}
+
+void LayOutText(std::span<const StyledChar> chars, float scale, const TextBox& box, FontLibrary& fonts,
+                TextLayoutResult& into) {
+  // The lines are the thread's own scratch, so that laying a label out again allocates nothing.
+  thread_local std::vector<Line> lines;
+  Layouter(chars, scale, box, fonts, lines, into).Run();
 }
 
 }  // namespace engine

@@ -48,5 +48,8 @@ struct TextLayoutResult {
 
 // Lays the characters out with every size times `scale`.
 TextLayoutResult LayOutText(std::span<const StyledChar> chars, float scale, const TextBox& box, FontLibrary& fonts);
+// The same into `into`, whose memory is reused.
+void LayOutText(std::span<const StyledChar> chars, float scale, const TextBox& box, FontLibrary& fonts,
+                TextLayoutResult& into);
 
 }  // namespace engine

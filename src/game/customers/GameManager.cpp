@@ -1,6 +1,8 @@
 #include "game/customers/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -84,11 +86,17 @@ void GameManager::EnableCashierNPC() {
 
 engine::Routine GameManager::IE_CashierWorkingTime() {
   float remaining = kCashierWorkingSeconds;
+  double shown = -1;  // the whole seconds on the label; it is written only when they change
+  std::string label;  // kept, so that writing the label again allocates nothing
   while (remaining > 0) {
     co_await engine::NextFrame{};
     remaining -= GetWorld().GetTime().deltaTime;
-    if (engine::Text* head = cashierNpc->headText.TryGet())
-      head->SetText("Working (" + engine::format::Fixed(std::max(remaining, 0.0f), 0) + "s left)");
+    double seconds = std::nearbyint(std::max(remaining, 0.0f));
+    engine::Text* head = cashierNpc->headText.TryGet();
+    if (!head || seconds == shown) continue;
+    shown = seconds;
+    label.assign("Working (").append(engine::format::Fixed(seconds, 0)).append("s left)");
+    head->AssignText(label);
   }
   DisableCashierNPC();
 }

@@ -8,6 +8,8 @@ void PlayerLoopRunner::Run() {
   std::shared_ptr<const std::vector<PlayerLoopItem>> snapshot = items_;
   for (const PlayerLoopItem& item : *snapshot)
     if (item.action) item.action();
+  // The snapshot goes first, so that clearing reuses the list instead of copying it.
+  snapshot.reset();
   if (autoClear_) Clear();
 }
 
@@ -23,7 +25,7 @@ void PlayerLoopRunner::Unregister(engine::ObjectId target) {
 }
 
 void PlayerLoopRunner::Clear() {
-  Mutable().clear();
+  if (!items_->empty()) Mutable().clear();
   targets_.clear();
 }
 

@@ -24,6 +24,7 @@ constexpr int kMaxLodLevels = 4;
 void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum, Vec3 eye,
                      const DrawFilter& filter, RenderStats& stats) {
   Clear();
+  depthOnly_ = filter.castersOnly;
   for (const MeshRenderer* r : renderers) {
     const Mesh* mesh = r->GetMesh();
     const Material* material = r->GetMaterial();
@@ -45,6 +46,7 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& fr
 }
 
 void DrawList::Clear() {
+  depthOnly_ = false;
   items_.clear();
   blobs_.clear();
 }
@@ -70,10 +72,11 @@ const Mesh* DrawList::Detailed(const Mesh* mesh, const Bounds& box, float distan
 // Opaque: by material, then mesh, then near to far, so each run is one draw and
 // early depth rejection helps; transparent: far to near.
 void DrawList::Sort() {
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+  std::sort(items_.begin(), items_.end(), [depthOnly = depthOnly_](const Item& a, const Item& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.transparent) return a.distance > b.distance;
-    auto key = [](const Item& i) {
+    auto key = [depthOnly](const Item& i) {
+      if (depthOnly) return std::tuple(0, 0u, i.mesh->Id().index, false);
       return std::tuple(static_cast<int>(i.material->Kind()), i.material->Id().index, i.mesh->Id().index,
                         i.receiveShadows);
     };
@@ -89,7 +92,8 @@ void DrawList::Group() {
   for (const Item& item : items_) {
     bool receive = item.receiveShadows;
     Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (!last || last->mesh != item.mesh || last->material != item.material || last->receiveShadows != receive) {
+    bool sameLook = depthOnly_ || (last && last->material == item.material && last->receiveShadows == receive);
+    if (!last || last->mesh != item.mesh || !sameLook) {
       batches_.push_back({item.mesh, item.material, receive, instances_.size(), 0});
       if (!item.transparent) opaqueCount_ = batches_.size();
       last = &batches_.back();

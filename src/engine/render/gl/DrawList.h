@@ -65,6 +65,8 @@ class DrawList {
   std::vector<Item> items_;
   std::vector<Batch> batches_;
   size_t opaqueCount_ = 0;
+  // The shadow map's list: depth alone is drawn, so runs of one mesh are one draw whatever their materials.
+  bool depthOnly_ = false;
   std::vector<Instance> instances_;
   std::vector<Instance> blobs_;
 };
