@@ -24,6 +24,10 @@
 #include "game/player/Player.h"
 #include "game/session/LoadingPanel.h"
 #include "game/store/SceneReferences.h"
+#include "game/tutorials/ControlsTutorial.h"
+#include "services/Registry.h"
+#include "services/local/ChoiceDialog.h"
+#include "services/local/LocalConsent.h"
 
 namespace bench {
 namespace {
@@ -99,10 +103,14 @@ void Scroll(engine::World& world, engine::Window& window, engine::Vec2 at, float
 int MeasureComputer(engine::World& world, engine::Window& window, const char* argv0) {
   world.App().assetsPath = app::FindAssetsFolder(argv0);
   app::Assemble(world, {.silent = true});
+  // A returning player who has turned ads down: no consent dialog or introduction waits for a tap.
+  services::Install<services::ConsentPort>(std::make_unique<services::local::LocalConsent>(
+      std::make_shared<services::local::ScriptedChoiceDialog>(services::local::LocalConsent::kRefuse)));
   engine::Vec2i size = window.DrawableSize();
   if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(size);
   engine::input::Get().SetScreenSize(engine::Vec2(size));
   app::StartGame(world);
+  if (game::ControlsTutorial* intro = game::ControlsTutorial::TryInstance()) intro->SetEnabled(false);
   // The loading screen holds the input until it goes.
   for (int i = 0; i < kMostStartFrames && !Loaded(); ++i) Frame(world, window);
   for (int i = 0; i < 60; ++i) Frame(world, window);
