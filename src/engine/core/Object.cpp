@@ -21,7 +21,7 @@ struct Table {
 
 // Never destroyed: objects held by other statics (the asset store) may outlive any order of exit.
 Table& table() {
-  static Table* t = new Table;
+  static auto* t = new Table;
   return *t;
 }
 
