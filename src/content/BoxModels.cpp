@@ -92,6 +92,7 @@ BoxDesign Design(const BoxShape& s) {
 
 std::vector<std::string_view> BoxNames() {
   std::vector<std::string_view> names;
+  names.reserve(std::size(kShapes));
   for (const BoxShape& s : kShapes) names.push_back(s.name);
   return names;
 }

@@ -57,7 +57,7 @@ engine::Animation& Flaps(Node& root, const std::string& name, const BoxDesign& b
 }
 
 Node* MakeBox(const std::string& name) {
-  BoxDesign d = *BoxDesignOf(name);
+  BoxDesign d = BoxDesignOf(name).value();
   Node& root = engine::World::Current().CreateTemplate("box/" + name);
   root.SetLayer(engine::layers::NameToLayer("Pickable"));
   root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetMass(kBoxMass); });
@@ -113,7 +113,7 @@ Node* MakeBox(const std::string& name) {
 
 // The icon of a box: closed, its band in the neutral print.
 engine::MeshBuilder ClosedBox(const std::string& name) {
-  BoxDesign d = *BoxDesignOf(name);
+  BoxDesign d = BoxDesignOf(name).value();
   engine::MeshBuilder b;
   b.Append(d.walls.Data());
   b.Append(d.band.Data(), {}, palette::kTeal);

@@ -97,7 +97,7 @@ void Model(Node& root, const ContainerDesign& d, const std::string& name) {
 
 Node* MakeContainer(const std::string& prefix, const std::string& name, const engine::Json& spec,
                     const engine::Json& layouts) {
-  ContainerDesign d = *DesignOf(name);
+  ContainerDesign d = DesignOf(name).value();
   Node& root = engine::World::Current().CreateTemplate(prefix + name);
   root.SetLayer(engine::layers::NameToLayer("Pickable"));
   root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) {
@@ -122,7 +122,7 @@ Node* MakeContainer(const std::string& prefix, const std::string& name, const en
 
 // The icon of a piece: its body, doors shut, glass in a pale tint.
 engine::MeshBuilder Picture(const std::string& name) {
-  ContainerDesign d = *DesignOf(name);
+  ContainerDesign d = DesignOf(name).value();
   engine::MeshBuilder b;
   b.Append(d.body.Data());
   b.Append(d.glass.Data());

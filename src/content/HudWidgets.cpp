@@ -91,7 +91,7 @@ void BuildInfoPopup(RectTransform& overlay, game::UIManager& ui) {
   RectTransform& card = kit::Card("info popup", overlay, {0.5f, 0.5f}, {600, 200}, theme::kPlate, {420, 60});
   RectTransform& iconRect = kit::Place("icon", card, {0, 0.5f}, Vec2(game::InfoBox::kIconSide),
                                        {theme::kSpace4 + game::InfoBox::kIconSide / 2, 0});
-  engine::Image& icon = iconRect.GetNode().AddComponent<engine::Image>();
+  auto& icon = iconRect.GetNode().AddComponent<engine::Image>();
   icon.SetPreserveAspect(true);
   icon.SetRaycastTarget(false);
   RectTransform& lines = kit::Place("lines", card, {0, 0.5f}, {600 - 190, 170}, {170, 0}, {0, 0.5f});

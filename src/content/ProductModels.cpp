@@ -1,6 +1,7 @@
 #include "content/ProductModels.h"
 
 #include <array>
+#include <ranges>
 #include <vector>
 
 #include "content/ModelPalette.h"
@@ -23,8 +24,8 @@ using Outline = std::vector<Vec2>;
 // The right half of a symmetric outline, from the top centre down, mirrored into a whole ring.
 Outline Mirrored(const Outline& right) {
   Outline ring = right;
-  for (auto it = right.rbegin(); it != right.rend(); ++it)
-    if (it->x > 0) ring.push_back({-it->x, it->y});
+  for (const auto& corner : right | std::views::reverse)
+    if (corner.x > 0) ring.emplace_back(-corner.x, corner.y);
   return ring;
 }
 
@@ -44,11 +45,11 @@ void CrewNeck(MeshBuilder& b, const Color& c, float top, float front) {
   Outline ring;
   for (int i = 0; i <= 4; ++i) {
     float a = kPi * static_cast<float>(i) / 4.0f;
-    ring.push_back({std::cos(a) * 0.052f, std::sin(a) * 0.052f});
+    ring.emplace_back(std::cos(a) * 0.052f, std::sin(a) * 0.052f);
   }
   for (int i = 4; i >= 0; --i) {
     float a = kPi * static_cast<float>(i) / 4.0f;
-    ring.push_back({std::cos(a) * 0.036f, std::sin(a) * 0.036f});
+    ring.emplace_back(std::cos(a) * 0.036f, std::sin(a) * 0.036f);
   }
   b.Extrude(ring, 0.008f, 0, c, {{0, top, front}, kLieFlat});
 }
@@ -238,7 +239,7 @@ MeshBuilder Glasses(const Color& c) {
     Outline o;
     for (int i = 0; i < 8; ++i) {
       float a = kPi * (0.125f + 0.25f * static_cast<float>(i));
-      o.push_back({std::cos(a) * r * 1.15f, std::sin(a) * r});
+      o.emplace_back(std::cos(a) * r * 1.15f, std::sin(a) * r);
     }
     return o;
   };

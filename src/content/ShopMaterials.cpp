@@ -79,7 +79,7 @@ Color Grass(int x, int y) {
 }
 
 Material& FindOrCreate(const std::string& name, ShaderKind kind, BlendMode blend = BlendMode::Opaque) {
-  if (Material* m = assets::Find<Material>(name)) return *m;
+  if (auto* m = assets::Find<Material>(name)) return *m;
   return Material::Create(name, kind, blend);
 }
 
@@ -105,16 +105,16 @@ Material& Emissive(const std::string& name, const Color& base, const Color& emis
 
 Texture& PaintTexture(std::string_view name, int width, int height, const std::function<Color(int, int)>& colorAt,
                       TextureFilter filter, TextureWrap wrap) {
-  if (Texture* t = assets::Find<Texture>(name)) return *t;
+  if (auto* t = assets::Find<Texture>(name)) return *t;
   std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(width * height * 4));
+  rgba.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       Color c = colorAt(x, y);
       for (float v : {c.r, c.g, c.b, c.a})
         rgba.push_back(static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)));
     }
-  Texture& t = assets::Store().Create<Texture>(std::string(name));
+  auto& t = assets::Store().Create<Texture>(std::string(name));
   t.SetPixels(width, height, rgba, filter, wrap);
   return t;
 }

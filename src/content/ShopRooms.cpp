@@ -189,7 +189,7 @@ void BuildCeiling(ShopBuild& b, const Room& room, const Area& fittingRoom) {
       if (fittingRoom.Contains(at.x, at.z)) continue;
       b.world.Into(room.name, *b.materials.painted).Append(shade, {at});
       b.world.Into(room.name, *b.materials.shopLamps).Append(glow, {at});
-      b.ceilingLamps.push_back({at.x, f.floorY, at.z});
+      b.ceilingLamps.emplace_back(at.x, f.floorY, at.z);
     }
 }
 

@@ -59,7 +59,7 @@ Sound Flaps(int count, float centre) {
     sound.Mix(Render(Tone(Wave::Noise, 0, 0.04f)
                          .Through(Filter::BandPass(centre + 300.0f * static_cast<float>(i), 1.5f))
                          .Shape(Pluck(0.08f))
-                         .Seed(static_cast<uint64_t>(7 + i))),
+                         .Seed(7 + static_cast<uint64_t>(i))),
               0.09f * static_cast<float>(i));
   sound.Mix(Render(Tone(Wave::Sine, 110, 0.05f).Glide(80).Shape(Pluck(0.1f)).Gain(0.6f)),
             0.09f * static_cast<float>(count - 1));
@@ -114,7 +114,7 @@ Sound Notes() {
     sound.Mix(Render(Tone(Wave::Noise, 0, 0.05f)
                          .Through(Filter::HighPass(2500))
                          .Shape(Swell(0.01f, 0.04f))
-                         .Seed(static_cast<uint64_t>(31 + i))),
+                         .Seed(31 + static_cast<uint64_t>(i))),
               0.07f * static_cast<float>(i), 1.0f - 0.2f * static_cast<float>(i));
   sound.Normalize(kPeak * 0.7f);
   return sound;
@@ -133,11 +133,12 @@ Sound Arpeggio(std::initializer_list<int> notes, float step, Wave wave, float de
 }
 
 Sound Footstep(int variant) {
-  float pitch = 1.0f + 0.06f * static_cast<float>(variant - kFootstepCount / 2);
+  const int middle = kFootstepCount / 2;  // the variant at pitch 1
+  float pitch = 1.0f + 0.06f * static_cast<float>(variant - middle);
   return Mixed({{Tone(Wave::Noise, 0, 0.03f)
                      .Through(Filter::LowPass(700 * pitch, 1.1f))
                      .Shape(Pluck(0.07f))
-                     .Seed(static_cast<uint64_t>(101 + variant)),
+                     .Seed(101 + static_cast<uint64_t>(variant)),
                  0},
                 {Tone(Wave::Sine, 95 * pitch, 0.02f).Glide(60 * pitch).Shape(Pluck(0.08f)).Gain(0.8f), 0.005f}});
 }
@@ -166,6 +167,7 @@ void AssignSounds(game::AudioManager& audio) {
 
 std::vector<engine::Ref<engine::AudioClip>> Footsteps() {
   std::vector<engine::Ref<engine::AudioClip>> steps;
+  steps.reserve(kFootstepCount);
   for (int i = 0; i < kFootstepCount; ++i)
     steps.push_back(Clip("footstep " + std::to_string(i + 1), [i] { return Footstep(i); }));
   return steps;

@@ -49,7 +49,7 @@ ContainerDesign HatStand() {
     std::vector<Vec3> hoop;
     for (int i = 0; i <= 12; ++i) {
       float a = 2 * kPi * static_cast<float>(i) / 12;
-      hoop.push_back({std::sin(a) * ring, y - 0.01f, std::cos(a) * ring});
+      hoop.emplace_back(std::sin(a) * ring, y - 0.01f, std::cos(a) * ring);
     }
     d.body.Tube(hoop, 0.008f, 4, kCharcoal, {}, false);
     for (float a : {0.0f, 0.5f * kPi, kPi, 1.5f * kPi}) {
