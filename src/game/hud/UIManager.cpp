@@ -117,7 +117,7 @@ void UIManager::SetConsistentLayer(engine::Transform& element, bool isTrue) {
 }
 
 void UIManager::ToggleUIvisibility() {
-  engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+  auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();
   visibilityTween_.Kill();
   visibilityTween_ = Fade(*group, isUIvisible ? 0.0f : 1.0f, kFadeSeconds);

@@ -20,7 +20,7 @@ constexpr float kClickSquash = 0.9f, kStartSquash = 0.8f;
 
 engine::CanvasGroup& UIFadeUp::Group() {
   if (auto* group = GetComponent<engine::CanvasGroup>()) return *group;
-  engine::CanvasGroup& added = GetNode().AddComponent<engine::CanvasGroup>();
+  auto& added = GetNode().AddComponent<engine::CanvasGroup>();
   temporary_ = added;
   return added;
 }

@@ -1,5 +1,7 @@
 #include "game/inventory/AreaTypeGrid.h"
 
+#include <ranges>
+
 namespace game {
 
 void AreaTypeGrid::GrabChild() {
@@ -8,7 +10,7 @@ void AreaTypeGrid::GrabChild() {
 
 void AreaTypeGrid::GrabChildReverse() {
   const auto& children = GetNode().Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) itemStorePos.emplace_back((*it)->GetTransform());
+  for (const auto& child : children | std::views::reverse) itemStorePos.emplace_back(child->GetTransform());
 }
 
 engine::Transform* AreaTypeGrid::FirstFreeSlot() const {

@@ -86,7 +86,7 @@ void ItemArea::Placed(Item& item, engine::Transform& slot) {
   if (iTemState == game::iTemState::notfolded) {
     item.SetActiveObj(game::iTemState::notfolded);
     itemList.emplace_back(item);
-    int hookIndex = static_cast<int>(slot.SiblingIndex());
+    int hookIndex = slot.SiblingIndex();
     engine::Ref<ItemArea> self(this);
     engine::tween::LocalRotate(item.GetTransform(), kHung, kHangSeconds).OnComplete([self, hookIndex] {
       if (ItemArea* area = self.TryGet()) {

@@ -20,7 +20,7 @@ const engine::Vec2 kViewCentre{0.5f, 0.5f};
 
 engine::Rigidbody& Pickable::Body() {
   if (engine::Rigidbody* cached = body.TryGet()) return *cached;
-  engine::Rigidbody* found = GetComponent<engine::Rigidbody>();
+  auto* found = GetComponent<engine::Rigidbody>();
   if (!found) found = &GetNode().AddComponent<engine::Rigidbody>();
   body = found;
   return *found;

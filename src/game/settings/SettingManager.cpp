@@ -140,8 +140,7 @@ void SettingManager::Close() {
 void SettingManager::Animate(float scale, engine::Vec3 position, float alpha) {
   scaleTween_ = engine::tween::Scale(GetTransform(), scale, kPanelSeconds).SetUnscaled();
   moveTween_ = engine::tween::Move(GetTransform(), position, kPanelSeconds).SetUnscaled();
-  if (engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>())
-    fadeTween_ = Fade(*group, alpha, kPanelSeconds).SetUnscaled();
+  if (auto* group = GetComponent<engine::CanvasGroup>()) fadeTween_ = Fade(*group, alpha, kPanelSeconds).SetUnscaled();
 }
 
 void SettingManager::KillTweens() {

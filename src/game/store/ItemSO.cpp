@@ -32,7 +32,7 @@ engine::Node& ItemSO::Spawn1(engine::Vec3 position, const engine::Quat& rotation
 engine::Node& ItemSO::Spawn(engine::Vec3 position, const engine::Quat& rotation) {
   BoxSO& boxAsset = *boxData.boxSO;
   engine::Node& spawned = boxAsset.Spawn1(position, rotation);
-  ItemBox* box = spawned.GetComponent<ItemBox>();
+  auto* box = spawned.GetComponent<ItemBox>();
   if (!box) throw engine::NullReferenceError("the box template " + boxAsset.itemPrefab.Name() + " has no ItemBox");
   FillBox(*box, *this);
   engine::log::Message("Spawned " + Name());

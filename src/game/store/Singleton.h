@@ -36,6 +36,8 @@ class Singleton : public engine::Component {
   bool IsRegisteredInstance() const { return instance_.TryGet() == static_cast<const T*>(this); }
 
  private:
+  Singleton() = default;
+  friend T;
   friend struct engine::TypeAccess;
   inline static engine::Ref<T> instance_;
   BOOST_DESCRIBE_CLASS(Singleton, (engine::Component), (), (), ())
