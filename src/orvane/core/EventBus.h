@@ -33,9 +33,8 @@ class EventBinding {
 
   // Each registers with the bus at once.
   EventBinding(Handler onEvent) { Start(std::move(onEvent), {}); }  // NOLINT(google-explicit-constructor)
-  EventBinding(NoArgHandler onEventNoArgs) {
-    Start({}, std::move(onEventNoArgs));
-  }  // NOLINT(google-explicit-constructor)
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  EventBinding(NoArgHandler onEventNoArgs) { Start({}, std::move(onEventNoArgs)); }
   EventBinding(const EventBinding&) = delete;
   EventBinding& operator=(const EventBinding&) = delete;
   virtual ~EventBinding() { EventBus<T>::Unregister(*this); }

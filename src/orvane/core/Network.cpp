@@ -53,7 +53,7 @@ engine::Routine Network::Probe(std::string url, ENetworkResponseType type, long 
           nullptr, [answer](const engine::WebResponse& r) { *answer = r; }, "Network probe"));
   co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
 
-  const engine::WebResponse& response = **answer;
+  const engine::WebResponse& response = answer->value();
   ENetworkStatus status = ENetworkStatus::NoDnsConnection;
   if (response.result != engine::WebResult::ConnectionError && response.result != engine::WebResult::ProtocolError &&
       response.status != 0) {
