@@ -1,5 +1,6 @@
 // hemline-bench: times the renderer on the bench shop and prints frames per
-// second and draw calls for each quality level, so that speed is watched from the start.
+// second and draw calls for each quality level, so that speed is watched from the start;
+// with --scene computer, the frames of the game's computer as it opens and scrolls.
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "BenchShop.h"
+#include "ComputerBench.h"
 #include "GameShop.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -25,6 +27,7 @@ struct Options {
   float hour = 13;
   std::string screenshot;
   bool gameShop = false;  // the game's own shop instead of the bench's
+  bool computer = false;  // the game itself, at its computer
   int openSections = 8;
   bench::ShopCounts counts;
   // Where the camera stands and looks: x, y, z, pitch, yaw (the door, looking in, by default).
@@ -44,6 +47,7 @@ Options Parse(int argc, char** argv) {
     if (key == "--people") o.counts.people = std::atoi(value.c_str());
     if (key == "--boxes") o.counts.boxes = std::atoi(value.c_str());
     if (key == "--scene") o.gameShop = value == "game";
+    if (key == "--scene") o.computer = value == "computer";
     if (key == "--open") o.openSections = std::clamp(std::atoi(value.c_str()), 0, 8);
     std::array<float, 5> e{};
     if (key == "--eye" && std::sscanf(value.c_str(), "%f,%f,%f,%f,%f", &e[0], &e[1], &e[2], &e[3], &e[4]) == 5)
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
   engine::World world;
   engine::Renderer& renderer = engine::render::Install(world);
   renderer.Resize(window->DrawableSize());
+  if (o.computer) return bench::MeasureComputer(world, *window, argv[0]);
   engine::Camera& camera =
       o.gameShop ? bench::BuildGameShop(world, o.counts, o.openSections, argv[0]) : bench::BuildShop(o.counts);
   if (o.eye) {

@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Ui.h"
 #include "orvane/core/Startup.h"
+#include "orvane/screens/ScreenResources.h"
 #include "orvane/scriptable/ScriptableTypes.h"
 #include "orvane/sound/SoundTypes.h"
 #include "orvane/tracking/ScriptableTracking.h"
@@ -53,6 +54,7 @@ void Assemble(engine::World& world, const AssemblyOptions& options) {
   Orvane::Sound::RegisterTypes();
   Orvane::Tracking::RegisterTypes();
   std::vector<std::string> errors;
+  Orvane::UI::Install(world.App().assetsPath + "/screens", errors);
   engine::localization::InitializeFromFolder(world.App().assetsPath + "/locale", errors);
   for (const auto& e : errors) engine::log::Error(e);
   services::local::InstallStandIns(services::ReadServiceSettings(), services::local::BuildStandInScreens());

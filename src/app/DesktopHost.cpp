@@ -101,7 +101,7 @@ int DesktopHost::Run() {
   if (!OpenWindow()) return 1;
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
-  BuildWorld();
+  if (!BuildWorld()) return 1;
   RunFrames();
   return exitCode_;
 }
@@ -157,7 +157,7 @@ bool DesktopHost::OpenWindow() {
   return true;
 }
 
-void DesktopHost::BuildWorld() {
+bool DesktopHost::BuildWorld() {
   engine::Random::Shared().Seed(
       options_.seed ? *options_.seed
                     : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -165,7 +165,14 @@ void DesktopHost::BuildWorld() {
   world_->App().assetsPath = engine::settings::GetString("assetsPath");
   AssemblyOptions assembly;
   assembly.silent = options_.headless;
-  Assemble(*world_, assembly);
+  try {
+    Assemble(*world_, assembly);
+  } catch (const engine::DataError& e) {
+    // A broken catalogue: each problem on a line of its own, with its file and key.
+    std::istringstream lines(e.what());
+    for (std::string line; std::getline(lines, line);) Fail(line);
+    return false;
+  }
   engine::Input& input = engine::input::Get();
   window_->Prepare(input);
   if (!options_.developerKeys)
@@ -176,6 +183,7 @@ void DesktopHost::BuildWorld() {
     renderer->SetDrawing(drawing_);
   }
   StartGame(*world_);
+  return true;
 }
 
 void DesktopHost::RunFrames() {

@@ -26,7 +26,8 @@ class DesktopHost {
   bool PrepareDataFolder();
   bool LoadSettings();
   bool OpenWindow();
-  void BuildWorld();
+  // False, having said why, when the game cannot be put together (a broken catalogue).
+  bool BuildWorld();
   void RunFrames();
   bool HandleWindowEvents();
   void Quit();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/ModelPalette.h"
+#include "content/PriceEditor.h"
 #include "content/SlotLayout.h"
 #include "content/Templates.h"
 #include "engine/animation/Animation.h"
@@ -22,17 +23,20 @@ using engine::Node;
 using engine::Vec3;
 
 // A player standing this far in front of an area sees its price tag.
-constexpr float kReachDepth = 1.7f;
+constexpr float kReachDepth = 1.3f;
 constexpr float kReachHeight = 2.2f;
-// The price tag: 160 x 56 millimetres.
-constexpr engine::Vec2 kTagSize{160, 56};
+// The price tag: 200 x 64 millimetres, readable across an aisle.
+constexpr engine::Vec2 kTagSize{200, 64};
 constexpr float kTagScale = 0.001f;
-constexpr float kTagText = 34;
+constexpr float kTagText = 44;
 // The price camera stands back from the area and a little above it.
 constexpr float kCameraBack = 1.0f;
 constexpr float kCameraRise = 0.3f;
 constexpr float kCameraFieldOfView = 50;
 constexpr float kCameraDepth = 5;
+// The price editor's panel covers the lower part of the view, so the camera looks this far
+// below the area's middle and the area shows above the panel.
+constexpr float kCameraLookBelow = 0.34f;
 // A hung garment's swing when it lands on its hook.
 constexpr float kSwing = 9;
 
@@ -54,8 +58,9 @@ void Trigger(Node& node, const engine::Bounds& box) {
 }
 
 engine::AnimationClip& HookSwing() {
-  if (auto* made = engine::assets::Find<engine::AnimationClip>("hook swing")) return *made;
-  auto& clip = engine::assets::Store().Create<engine::AnimationClip>("hook swing");
+  // Played by its name: a rack's area plays "Hook".
+  if (auto* made = engine::assets::Find<engine::AnimationClip>("Hook")) return *made;
+  auto& clip = engine::assets::Store().Create<engine::AnimationClip>("Hook");
   clip.SetCurve("", engine::AnimatedProperty::RotationX,
                 engine::AnimationCurve::Smooth(
                     {{0, 0}, {0.15f, kSwing}, {0.4f, -kSwing * 0.5f}, {0.65f, kSwing * 0.2f}, {0.9f, 0}}));
@@ -114,8 +119,8 @@ void PriceTag(game::ItemArea& area, const AreaDesign& design) {
     plate.SetSprite(&engine::CanvasSystem::Get().RoundedRect(12));
     plate.SetType(engine::ImageType::Sliced);
   });
-  area.price = Label(node, "price", kTagText, {0, 0}, kTagSize);
-  area.count = Label(node, "count", kTagText * 0.45f, {kTagSize.x * 0.4f, kTagSize.y * 0.3f}, {32, 20});
+  area.price = Label(node, "price", kTagText, {-kTagSize.x * 0.06f, 0}, {kTagSize.x * 0.85f, kTagSize.y});
+  area.count = Label(node, "count", kTagText * 0.5f, {kTagSize.x * 0.41f, kTagSize.y * 0.22f}, {34, 26});
   area.priceCanvas = node;
 }
 
@@ -123,11 +128,12 @@ void PriceCamera(game::ItemArea& area, const AreaDesign& design) {
   Vec3 target = design.volume.center;
   Vec3 eye = target + Vec3(0, kCameraRise, design.volume.Min().z - kCameraBack);
   Node& node = Child("price camera", area.GetNode(), {eye});
-  node.GetTransform().SetLocalRotation(engine::LookRotation(target - eye));
+  node.GetTransform().SetLocalRotation(engine::LookRotation(target - Vec3(0, kCameraLookBelow, 0) - eye));
   node.AddComponent<engine::Camera>([](engine::Camera& c) {
     c.SetFieldOfView(kCameraFieldOfView);
     c.SetDepth(kCameraDepth);
   });
+  AddPriceEditor(node, *area.price);
   node.SetActive(false);
   area.changePriceCam = node;
 }
@@ -175,7 +181,7 @@ void Highlight(game::ItemArea& area, const AreaDesign& design) {
 game::ItemArea& BuildArea(Node& container, int index, const AreaDesign& design, const engine::Json& spec,
                           const engine::Json& layouts) {
   Node& node = Child("area " + std::to_string(index), container, design.frame);
-  node.SetLayer(engine::layers::NameToLayer("Ignore Raycast"));
+  node.SetLayer(engine::layers::NameToLayer("AreaReach"));
   engine::Bounds v = design.volume;
   float floor = -design.frame.position.y;
   Trigger(node, engine::Bounds::FromMinMax({v.Min().x, floor, v.Min().z - kReachDepth},

@@ -15,7 +15,6 @@ struct FlapDesign {
   const char* name;
   engine::Placement hinge;
   engine::MeshBuilder mesh;
-  engine::Vec3 open;  // the hinge's Euler angles when open (closed is zero)
 };
 
 struct BoxDesign {
@@ -33,6 +32,9 @@ struct BoxDesign {
 std::vector<std::string_view> BoxNames();
 // The design of the box asset of that name (boxtshirt8 ... boxglass24); none for another name.
 std::optional<BoxDesign> BoxDesignOf(std::string_view name);
+// The flaps' names, and how far they swing open (the hinge's pitch), alike on every box.
+inline constexpr const char* kFlapNames[] = {"flapF", "flapB", "flapL", "flapR"};
+inline constexpr float kFlapOpen = -125;
 // The side of the square label quad, in metres.
 inline constexpr float kBoxLabelSize = 0.14f;
 

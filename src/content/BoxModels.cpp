@@ -11,8 +11,6 @@ constexpr float kWall = 0.008f;
 constexpr float kFlap = 0.005f;
 // Room between the units and the walls.
 constexpr float kMargin = 0.02f;
-// How far the flaps swing open, up and outwards.
-constexpr float kFlapOpen = 125;
 constexpr Color kTape = Color::Hex(0xE3C99A);
 
 // One box model: its family's unit cell and how many cells across, deep and high.
@@ -77,14 +75,11 @@ BoxDesign Design(const BoxShape& s) {
   float label = std::min(kBoxLabelSize, h * 0.5f);
   box.label = {{0, h * 0.72f, -d / 2 - 0.003f}, {-90, 0, 0}, {label / kBoxLabelSize, 1, label / kBoxLabelSize}};
   float top = h + kFlap / 2;
-  box.flaps = {
-      {{"flapF", {{0, top, -d / 2}}, Flap(w, d / 2, true, true), {-kFlapOpen, 0, 0}},
-       {"flapB", {{0, top, d / 2}, {0, 180, 0}}, Flap(w, d / 2, true, true), {-kFlapOpen, 0, 0}},
-       {"flapL", {{-w / 2, top - kFlap, 0}, {0, 90, 0}}, Flap(d, std::min(w, d) / 2, true, false), {-kFlapOpen, 0, 0}},
-       {"flapR",
-        {{w / 2, top - kFlap, 0}, {0, -90, 0}},
-        Flap(d, std::min(w, d) / 2, true, false),
-        {-kFlapOpen, 0, 0}}}};
+  float minor = std::min(w, d) / 2;
+  box.flaps = {{{kFlapNames[0], {{0, top, -d / 2}}, Flap(w, d / 2, true, true)},
+                {kFlapNames[1], {{0, top, d / 2}, {0, 180, 0}}, Flap(w, d / 2, true, true)},
+                {kFlapNames[2], {{-w / 2, top - kFlap, 0}, {0, 90, 0}}, Flap(d, minor, true, false)},
+                {kFlapNames[3], {{w / 2, top - kFlap, 0}, {0, -90, 0}}, Flap(d, minor, true, false)}}};
   return box;
 }
 
@@ -92,7 +87,7 @@ BoxDesign Design(const BoxShape& s) {
 
 std::vector<std::string_view> BoxNames() {
   std::vector<std::string_view> names;
-  names.reserve(std::size(kShapes));
+  names.reserve(kShapes.size());
   for (const BoxShape& s : kShapes) names.push_back(s.name);
   return names;
 }

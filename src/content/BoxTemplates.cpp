@@ -18,10 +18,16 @@ using engine::Vec3;
 constexpr float kFlapSeconds = 0.35f;
 constexpr float kBoxMass = 3;
 // A box in the hand: low, to the front, tipped so that its open top shows.
-constexpr Vec3 kInHand{-0.18f, -0.12f, 0.28f};
-constexpr Vec3 kInHandTurn{-22, 0, 0};
+constexpr Vec3 kInHand{-0.2f, -0.22f, 0.34f};
+constexpr Vec3 kInHandTurn{-28, 0, 0};
 // The prints of men's and women's goods: the band's texture, tinted by the box.
 constexpr int kPrintPixels = 64;
+
+BoxDesign Design(const std::string& name) {
+  std::optional<BoxDesign> design = BoxDesignOf(name);
+  if (!design) throw engine::ArgumentError("no box model named " + name);
+  return *design;
+}
 
 engine::Material& Print(const char* name, int stripe) {
   if (auto* made = engine::assets::Find<engine::Material>(name)) return *made;
@@ -37,27 +43,19 @@ engine::Material& Print(const char* name, int stripe) {
   return m;
 }
 
-engine::AnimationClip& FlapClip(const std::string& name, const BoxDesign& box, bool opening) {
+// One clip for every box, played by its name ("BoxOpen", "BoxClose"): the flaps turn alike on every model.
+engine::AnimationClip& FlapClip(const char* name, bool opening) {
+  if (auto* made = engine::assets::Find<engine::AnimationClip>(name)) return *made;
   auto& clip = engine::assets::Store().Create<engine::AnimationClip>(name);
-  for (const FlapDesign& flap : box.flaps) {
-    float open = flap.open.x;
-    clip.SetCurve(std::string("lid/") + flap.name, engine::AnimatedProperty::RotationX,
-                  engine::AnimationCurve::Smooth({{0, opening ? 0 : open}, {kFlapSeconds, opening ? open : 0}}));
-  }
+  for (const char* flap : kFlapNames)
+    clip.SetCurve(
+        std::string("lid/") + flap, engine::AnimatedProperty::RotationX,
+        engine::AnimationCurve::Smooth({{0, opening ? 0 : kFlapOpen}, {kFlapSeconds, opening ? kFlapOpen : 0}}));
   return clip;
 }
 
-engine::Animation& Flaps(Node& root, const std::string& name, const BoxDesign& box) {
-  std::string opening = "box open/" + name, closing = "box close/" + name;
-  auto* open = engine::assets::Find<engine::AnimationClip>(opening);
-  if (!open) open = &FlapClip(opening, box, true);
-  auto* close = engine::assets::Find<engine::AnimationClip>(closing);
-  if (!close) close = &FlapClip(closing, box, false);
-  return root.AddComponent<engine::Animation>([&](engine::Animation& a) { a.clips = {open, close}; });
-}
-
 Node* MakeBox(const std::string& name) {
-  BoxDesign d = BoxDesignOf(name).value();
+  BoxDesign d = Design(name);
   Node& root = engine::World::Current().CreateTemplate("box/" + name);
   root.SetLayer(engine::layers::NameToLayer("Pickable"));
   root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) { b.SetMass(kBoxMass); });
@@ -91,7 +89,8 @@ Node* MakeBox(const std::string& name) {
     g.SetCounts(d.columns, d.rows);
   });
   auto& outline = root.AddComponent<engine::Outline>([](engine::Outline& o) { o.SetEnabled(false); });
-  engine::Animation& flaps = Flaps(root, name, d);
+  auto& flaps = root.AddComponent<engine::Animation>(
+      [](engine::Animation& a) { a.clips = {&FlapClip("BoxOpen", true), &FlapClip("BoxClose", false)}; });
   const auto* asset = engine::assets::Find<game::BoxSO>(name);
   root.AddComponent<game::ItemBox>([&](game::ItemBox& b) {
     b.type = asset ? asset->boxData.boxType : game::BoxType::BoxTshirt;
@@ -113,7 +112,7 @@ Node* MakeBox(const std::string& name) {
 
 // The icon of a box: closed, its band in the neutral print.
 engine::MeshBuilder ClosedBox(const std::string& name) {
-  BoxDesign d = BoxDesignOf(name).value();
+  BoxDesign d = Design(name);
   engine::MeshBuilder b;
   b.Append(d.walls.Data());
   b.Append(d.band.Data(), {}, palette::kTeal);

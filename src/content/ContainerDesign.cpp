@@ -29,5 +29,27 @@ engine::Bounds FootprintOf(const std::vector<engine::Bounds>& solids) {
   return engine::Bounds::FromMinMax(min, max);
 }
 
+ContainerDesign TurnedToFaceForward(ContainerDesign d) {
+  constexpr float kHalfTurn = 180;
+  auto turn = [](engine::Vec3 p) { return engine::Vec3(-p.x, p.y, -p.z); };
+  auto turnMesh = [](const engine::MeshBuilder& m) {
+    engine::MeshBuilder turned;
+    turned.Append(m.Data(), {{0, 0, 0}, {0, kHalfTurn, 0}});
+    return turned;
+  };
+  auto turnPlacement = [&](engine::Placement& p) {
+    p.position = turn(p.position);
+    p.rotation.y += kHalfTurn;
+  };
+  d.body = turnMesh(d.body);
+  d.glass = turnMesh(d.glass);
+  for (AreaDesign& area : d.areas) turnPlacement(area.frame);
+  for (DoorDesign& door : d.doors) turnPlacement(door.hinge);
+  for (engine::Bounds& solid : d.solids) solid.center = turn(solid.center);
+  d.footprint.center = turn(d.footprint.center);
+  d.customerSpot = turn(d.customerSpot);
+  return d;
+}
+
 }  // namespace designs
 }  // namespace content

@@ -1,7 +1,8 @@
 #pragma once
 // What a piece of store furniture is made of, before it becomes a template: its
 // model, the frames of its item areas, its doors, its solid boxes and its footprint.
-// A design stands on its origin with its front towards -z.
+// A design is drawn with its front towards -z and finished facing +z, the way the shop's
+// spots and the placement turn their objects.
 
 #include <optional>
 #include <span>
@@ -61,6 +62,8 @@ std::span<const Named> Cabinets();
 std::span<const Named> Decor();
 // A footprint from the solids' extent, kept a little clear of the floor and the walls.
 engine::Bounds FootprintOf(const std::vector<engine::Bounds>& solids);
+// The design turned half round about its upright axis.
+ContainerDesign TurnedToFaceForward(ContainerDesign d);
 }  // namespace designs
 
 }  // namespace content

@@ -16,7 +16,23 @@ using engine::Vec3;
 // A carried piece is held behind the player, out of sight: its ghost shows where it goes.
 constexpr Vec3 kCarried{-0.22f, -1.4f, -2.6f};
 constexpr float kMass = 40;
+// A customer's spot stands at least this far in front of the piece: a walker keeps its radius
+// and a cell of the walking mesh clear of what it walks round.
+constexpr float kCustomerClearance = 0.5f;
+
+// Where a customer stands before the piece: its design's spot, moved out to where a walker can reach.
+Vec3 CustomerSpot(const ContainerDesign& d) {
+  Vec3 spot = d.customerSpot;
+  spot.z = std::min(spot.z, d.footprint.Min().z - kCustomerClearance);
+  return spot;
+}
 constexpr engine::Color kGhostTint{1, 1, 1, 0.45f};
+
+ContainerDesign Design(const std::string& name) {
+  std::optional<ContainerDesign> design = DesignOf(name);
+  if (!design) throw engine::ArgumentError("no furniture design named " + name);
+  return *design;
+}
 
 engine::Material& GhostMaterial() {
   if (auto* made = engine::assets::Find<engine::Material>("placement ghost")) return *made;
@@ -97,7 +113,7 @@ void Model(Node& root, const ContainerDesign& d, const std::string& name) {
 
 Node* MakeContainer(const std::string& prefix, const std::string& name, const engine::Json& spec,
                     const engine::Json& layouts) {
-  ContainerDesign d = DesignOf(name).value();
+  ContainerDesign d = Design(name);
   Node& root = engine::World::Current().CreateTemplate(prefix + name);
   root.SetLayer(engine::layers::NameToLayer("Pickable"));
   root.AddComponent<engine::Rigidbody>([](engine::Rigidbody& b) {
@@ -111,7 +127,7 @@ Node* MakeContainer(const std::string& prefix, const std::string& name, const en
   for (size_t i = 0; i < areas.Size() && i < d.areas.size(); ++i)
     container.itemAreas.emplace_back(BuildArea(root, static_cast<int>(i), d.areas[i], areas.At(i), layouts));
   Node& spot = Node::Create("customer spot", &root.GetTransform());
-  spot.GetTransform().SetLocalPosition(d.customerSpot);
+  spot.GetTransform().SetLocalPosition(CustomerSpot(d));
   container.getItemPosition = spot.GetTransform();
   container.containerItem = engine::assets::Find<game::ItemSO>(name);
   container.dummyObject = Ghost(name, d);
@@ -120,17 +136,19 @@ Node* MakeContainer(const std::string& prefix, const std::string& name, const en
   return &root;
 }
 
-// The icon of a piece: its body, doors shut, glass in a pale tint.
+// The icon of a piece: its body and glass with the doors shut, its front towards the icon's camera.
 engine::MeshBuilder Picture(const std::string& name) {
-  ContainerDesign d = DesignOf(name).value();
-  engine::MeshBuilder b;
-  b.Append(d.body.Data());
-  b.Append(d.glass.Data());
+  ContainerDesign d = Design(name);
+  engine::MeshBuilder whole;
+  whole.Append(d.body.Data());
+  whole.Append(d.glass.Data());
   for (const DoorDesign& door : d.doors) {
-    b.Append(door.frame.Data(), door.hinge);
-    b.Append(door.pane.Data(), door.hinge);
+    whole.Append(door.frame.Data(), door.hinge);
+    whole.Append(door.pane.Data(), door.hinge);
   }
-  return b;
+  engine::MeshBuilder facing;
+  facing.Append(whole.Data(), {{0, 0, 0}, {0, 180, 0}});
+  return facing;
 }
 
 void RegisterFamily(const char* prefix, const engine::Json* family, const engine::Json& layouts) {

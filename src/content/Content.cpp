@@ -4,6 +4,7 @@
 #include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/ShopTemplates.h"
+#include "content/Templates.h"
 #include "engine/scene/World.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void Install(engine::World& world) {
   LoadCatalogue(world);
   // The shop's own fittings replace the catalogue's stand-in models of the same names.
   shop::RegisterFixtureTemplates();
+  DrawIcons();
   world.AddScene(kGameScene, [](engine::Scene&) { BuildGameScene(); });
 }
 

@@ -18,10 +18,10 @@ inline engine::Placement Frame(engine::Vec3 at, float yaw = 0, float pitch = 0) 
 // A volume from its lower and upper corners, in the area's frame.
 inline engine::Bounds Volume(engine::Vec3 min, engine::Vec3 max) { return engine::Bounds::FromMinMax(min, max); }
 
-// Closes a design: its footprint from its solids.
+// Closes a design: its footprint from its solids, and the whole turned to face +z.
 inline ContainerDesign Finished(ContainerDesign d) {
   d.footprint = FootprintOf(d.solids);
-  return d;
+  return TurnedToFaceForward(std::move(d));
 }
 
 }  // namespace content::designs

@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/Growth.h"
 #include "content/Hud.h"
 #include "content/Layers.h"
 #include "content/PlayerRig.h"
@@ -7,6 +8,7 @@
 #include "content/ShopLayout.h"
 #include "content/ShopScene.h"
 #include "content/Sounds.h"
+#include "content/StoreOperations.h"
 #include "content/StoreSetup.h"
 #include "engine/render/Camera.h"
 #include "game/customers/GameManager.h"
@@ -29,7 +31,6 @@ Spot At(const shop::Spot& spot) { return {spot.position, spot.rotation.y}; }
 struct Services {
   game::SceneReferences& refs;
   game::InputManager& input;
-  engine::Transform& delivery;
 };
 
 Services BuildServices() {
@@ -49,16 +50,16 @@ Services BuildServices() {
   delivery.GetTransform().SetPosition(shop::kDelivery.position);
   refs.deliverer =
       node.AddComponent<game::Deliverer>([&](game::Deliverer& d) { d.spawnPoint = delivery.GetTransform(); });
-  return {refs, input, delivery.GetTransform()};
+  return {refs, input};
 }
 }  // namespace
 
 void BuildGameScene() {
   SetLayerCollisions();
-  BuildShop();
+  ShopHandles shop = BuildShop();
   Services services = BuildServices();
   game::SceneReferences& refs = services.refs;
-  BuildStore(refs, services.delivery);
+  BuildStore(refs, shop);
   game::Player& player = BuildPlayer(shop::kPlayerStart.position, shop::kPlayerStart.rotation.y);
   refs.player = player;
   refs.mainCam = player.GetComponentInChildren<engine::Camera>(true);
@@ -69,6 +70,8 @@ void BuildGameScene() {
   BuildTrashBin(At(shop::kTrashBin));
   BuildNameSign(At(shop::kNameSign));
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
+  BuildGrowth(refs, shop);
+  BuildStoreOperations(shop, refs);
 }
 
 }  // namespace content

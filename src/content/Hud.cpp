@@ -16,11 +16,15 @@ constexpr int kHudSortingOrder = 10;
 }
 
 namespace hud {
+void Localize(engine::Text& label, const std::string& table, const std::string& key) {
+  label.GetNode().AddComponent<game::LocalizedText>(
+      [&](game::LocalizedText& text) { text.stringReference = engine::LocalizedString(table, key); });
+}
+
 engine::Text& LocalLabel(engine::RectTransform& rect, const std::string& table, const std::string& key, float size,
                          const engine::Color& color, engine::TextAnchor align, float inset) {
   engine::Text& label = kit::Label(rect, "", size, color, align, inset);
-  label.GetNode().AddComponent<game::LocalizedText>(
-      [&](game::LocalizedText& text) { text.stringReference = engine::LocalizedString(table, key); });
+  Localize(label, table, key);
   return label;
 }
 }  // namespace hud
@@ -40,7 +44,7 @@ HudParts BuildHud(game::InputManager& input) {
     hub.spCheckout = theme::kIconCheckout;
   });
 
-  input.lookPanel = hud::BuildLookPanel(root, input);
+  input.lookPanel = hud::BuildLookPanel(input);
   engine::RectTransform& overlay = kit::Stretch("overlay", root);
   ui.overlay = overlay.GetNode().AddComponent<engine::CanvasGroup>();
   engine::RectTransform& consistent = kit::Stretch("always shown", root);

@@ -23,6 +23,26 @@
 #include "game/settings/ToggleSwap.h"
 
 namespace content::hud {
+
+void Localize(engine::Button& button, const std::string& table, const std::string& key) {
+  button.GetNode().FindChild("label")->AddComponent<game::LocalizedText>(
+      [&](game::LocalizedText& t) { t.stringReference = engine::LocalizedString(table, key); });
+}
+
+// An on/off switch at the right end of a row.
+engine::Switch& OnOff(engine::RectTransform& row) {
+  engine::RectTransform& track = kit::Place("switch", row, {1, 0.5f}, {168, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
+  engine::Image& plate = kit::Rounded(track, theme::kLine, 44);
+  engine::RectTransform& knob = kit::Place("knob", track, {0, 0.5f}, {76, 76});
+  kit::Rounded(knob, theme::kWhite, 38).SetRaycastTarget(false);
+  auto& control = track.GetNode().AddComponent<engine::Switch>();
+  control.SetKnob(knob);
+  control.SetTrack(plate);
+  control.SetTrackColors(theme::kLine, theme::kTeal);
+  control.SetKnobInset(6);
+  return control;
+}
+
 namespace {
 using engine::RectTransform;
 using engine::Vec2;
@@ -33,6 +53,7 @@ constexpr Vec2 kButtonSize{340, theme::kTouch};
 constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
 constexpr float kBannerHeight = 104;
 constexpr Vec2 kKeypadKey{150, 104};
+constexpr float kNumberFieldHeight = 104;
 constexpr float kRowHeight = 112;
 
 // The template the HUD copies for each registered button: a pill with a label and a tip.
@@ -44,32 +65,15 @@ game::InteractionButton& MakeButtonTemplate() {
   rect.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize(kButtonSize);
   RectTransform& tip = kit::Card("tip", rect, {0.5f, 1}, {360, 88}, theme::kCoral, {0, 64});
   kit::Icon(tip, theme::kIconHand, 44, theme::kWhite).GetTransform().SetLocalEulerAngles({0, 0, -90});
+  tip.GetNode().AddComponent<game::Jiggle>();
   tip.GetNode().SetActive(false);
+  rect.GetNode().AddComponent<game::UIShowUp>();
   auto& button = rect.GetNode().AddComponent<game::InteractionButton>([&](game::InteractionButton& b) {
     b.text = rect.GetNode().FindChild("label")->GetComponent<engine::Text>();
     b.tutorial = tip.GetNode();
   });
   pill.onClick.AddPersistent(button, "OnPressed");
   return button;
-}
-
-// The label of a button made by the kit follows an entry of a string table.
-void Localize(engine::Button& button, const std::string& table, const std::string& key) {
-  button.GetNode().FindChild("label")->AddComponent<game::LocalizedText>(
-      [&](game::LocalizedText& t) { t.stringReference = engine::LocalizedString(table, key); });
-}
-
-engine::Switch& OnOff(RectTransform& row) {
-  RectTransform& track = kit::Place("switch", row, {1, 0.5f}, {168, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
-  engine::Image& plate = kit::Rounded(track, theme::kLine, 44);
-  RectTransform& knob = kit::Place("knob", track, {0, 0.5f}, {76, 76});
-  kit::Rounded(knob, theme::kWhite, 38).SetRaycastTarget(false);
-  auto& control = track.GetNode().AddComponent<engine::Switch>();
-  control.SetKnob(knob);
-  control.SetTrack(plate);
-  control.SetTrackColors(theme::kLine, theme::kTeal);
-  control.SetKnobInset(6);
-  return control;
 }
 
 RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::string& key) {
@@ -83,6 +87,25 @@ RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::s
   return row;
 }
 
+// The graphics levels in the player's language, written anew each time the panel opens.
+class GraphicsOptions : public engine::Component {
+ public:
+  engine::Ref<engine::Selector> selector;
+
+  static void Write(engine::Selector& control) {
+    int index = control.Index();
+    std::vector<std::string> options;
+    for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
+      options.push_back(engine::localization::Get("Settings", level));
+    control.SetOptions(std::move(options));
+    control.SetStartIndex(index);
+  }
+
+ protected:
+  void Enabled() override { Write(*selector); }
+  ENGINE_CLASS(GraphicsOptions, engine::Component, (selector), (), ())
+};
+
 engine::Selector& GraphicsSelector(RectTransform& row) {
   RectTransform& box = kit::Place("selector", row, {1, 0.5f}, {360, 88}, {-theme::kSpace4, 0}, {1, 0.5f});
   RectTransform& value = kit::Stretch("value", box);
@@ -93,12 +116,10 @@ engine::Selector& GraphicsSelector(RectTransform& row) {
   engine::Button& next =
       kit::IconButton("next", box, {1, 0.5f}, 88, theme::kIconNext, theme::kWhite, theme::kTeal, {-44, 0});
   auto& selector = box.GetNode().AddComponent<engine::Selector>();
-  std::vector<std::string> options;
-  for (const char* level : {"quality0", "quality1", "quality2", "quality3"})
-    options.push_back(engine::localization::Get("Settings", level));
-  selector.SetOptions(std::move(options));
   selector.SetLabel(label);
   selector.SetButtons(previous, next);
+  GraphicsOptions::Write(selector);
+  box.GetNode().AddComponent<GraphicsOptions>([&](GraphicsOptions& o) { o.selector = selector; });
   return selector;
 }
 
@@ -146,10 +167,13 @@ void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
 }
 
 void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
-  RectTransform& shown = kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kMargin - kBannerHeight / 2});
+  // Below the currency bar, so that a notice never covers the balances.
+  constexpr float kBannerTop = kMargin + 112 + theme::kSpace4;
+  RectTransform& shown =
+      kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kBannerTop - kBannerHeight / 2});
   RectTransform& hidden = kit::Place("notice hidden", consistent, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
   RectTransform& banner = kit::Card("notice", consistent, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
-                                    {0, -kMargin - kBannerHeight / 2}, kBannerHeight / 2);
+                                    {0, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
   engine::Text& text =
       kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);
   text.SetFontStyle(engine::FontStyle::Bold);
@@ -165,24 +189,20 @@ void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
   banner.GetNode().SetActive(false);
 }
 
-void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
-  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
-  RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
-  RectTransform& title =
-      kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
-  engine::Text& titleText = kit::Label(title, "", theme::kText, theme::kMuted);
-  RectTransform& field = kit::Place("value", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace3, 104}, {0, -160});
+engine::Text& NumberField(RectTransform& pad, float width, float top) {
+  RectTransform& field = kit::Place("value", pad, {0.5f, 1}, {width, kNumberFieldHeight}, {0, -top}, {0.5f, 1});
   kit::Rounded(field, theme::kPaper, theme::kRadiusSmall);
-  engine::Text& valueText =
+  engine::Text& value =
       kit::Label(field, "", theme::kNumber, theme::kCharcoal, engine::TextAnchor::MiddleRight, theme::kSpace4);
-  valueText.SetRichText(false);
-  valueText.SetFontStyle(engine::FontStyle::Bold);
-  auto& keypad = pad.GetNode().AddComponent<game::NumpadKeyboard>([&](game::NumpadKeyboard& k) {
-    k.value = valueText;
-    k.title = titleText;
-  });
-  RectTransform& keys =
-      kit::Place("keys", pad, {0.5f, 1}, {size.x, 4 * kKeypadKey.y + 3 * theme::kSpace2}, {0, -240}, {0.5f, 1});
+  value.SetRichText(false);
+  value.SetFontStyle(engine::FontStyle::Bold);
+  return value;
+}
+
+engine::Button& DigitKeys(RectTransform& pad, const engine::Object& owner, float top,
+                          const std::function<void(const std::string&)>& type) {
+  RectTransform& keys = kit::Place("keys", pad, {0.5f, 1}, {pad.SizeDelta().x, 4 * kKeypadKey.y + 3 * theme::kSpace2},
+                                   {0, -top}, {0.5f, 1});
   auto& grid = keys.GetNode().AddComponent<engine::GridLayout>();
   grid.SetCellSize(kKeypadKey);
   grid.SetSpacing({theme::kSpace3, theme::kSpace2});
@@ -192,11 +212,24 @@ void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
     engine::Button& key =
         kit::PillButton(digit, keys, {0.5f, 0.5f}, kKeypadKey, digit, theme::kPaper, theme::kCharcoal);
     key.GetNode().FindChild("label")->GetComponent<engine::Text>()->SetFontSize(theme::kNumber * 0.75f);
-    key.onClick.AddListener(
-        engine::Callback<>::Function(&keypad, [&keypad, d = std::string(digit)] { keypad.AddValue(d); }));
+    key.onClick.AddListener(engine::Callback<>::Function(&owner, [type, d = std::string(digit)] { type(d); }));
   }
-  engine::Button& erase =
-      kit::IconButton("delete", keys, {0.5f, 0.5f}, kKeypadKey.y, theme::kIconBackspace, theme::kPaper, theme::kCoral);
+  return kit::IconButton("delete", keys, {0.5f, 0.5f}, kKeypadKey.y, theme::kIconBackspace, theme::kPaper,
+                         theme::kCoral);
+}
+
+void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
+  Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
+  RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
+  RectTransform& title =
+      kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
+  engine::Text& titleText = kit::Label(title, "", theme::kText, theme::kMuted);
+  engine::Text& valueText = NumberField(pad, size.x - 2 * theme::kSpace3, 160 - kNumberFieldHeight / 2);
+  auto& keypad = pad.GetNode().AddComponent<game::NumpadKeyboard>([&](game::NumpadKeyboard& k) {
+    k.value = valueText;
+    k.title = titleText;
+  });
+  engine::Button& erase = DigitKeys(pad, keypad, 240, [&keypad](const std::string& d) { keypad.AddValue(d); });
   erase.onClick.AddPersistent(keypad, "DeleteDigit");
   engine::Button& ok = kit::PillButton("ok", pad, {0.5f, 0}, {size.x - 2 * theme::kSpace3, kKeypadKey.y}, "",
                                        theme::kTeal, theme::kWhite, {0, theme::kSpace3 + kKeypadKey.y / 2});
@@ -210,7 +243,7 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   RectTransform& backdrop = kit::Stretch("settings backdrop", consistent);
   kit::Fill(backdrop, theme::kBackdrop);
   backdrop.GetNode().SetActive(false);
-  Vec2 size{880, 780};
+  Vec2 size{880, 820};
   RectTransform& shown = kit::Place("settings shown", consistent, {0.5f, 0.5f}, {10, 10});
   RectTransform& hidden = kit::Place("settings hidden", consistent, {1, 1}, {10, 10}, {-kMargin - 48, -kMargin - 48});
   RectTransform& panel = kit::Card("settings", consistent, {0.5f, 0.5f}, size, theme::kCard);

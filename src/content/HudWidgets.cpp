@@ -4,6 +4,7 @@
 #include "content/HudParts.h"
 #include "content/Theme.h"
 #include "content/UiKit.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Joystick.h"
@@ -23,6 +24,8 @@ using engine::Vec2;
 namespace theme = content::theme;
 
 constexpr float kMargin = theme::kSpace6;
+// The look panel lies under every other screen: the HUD and the price editor take their taps first.
+constexpr int kLookSortingOrder = -10;
 constexpr float kJoystickBase = 300, kJoystickHandle = 128;
 constexpr float kBarHeight = 112, kBarChipWidth = 250, kLevelWidth = 260;
 constexpr float kBadge = 72;
@@ -38,20 +41,16 @@ engine::Image& Disc(RectTransform& rect, const engine::Color& color, float diame
 }
 
 // A plate that grows with its text: padding around a label, both sized by the layout.
+// The HUD reads the first text below the plate, so an icon hangs off the label's left side as its child.
 engine::Text& PromptPlate(RectTransform& plate, const char* glyph) {
+  constexpr float kIconRoom = 44 + theme::kSpace2;
   kit::Rounded(plate, theme::kPlate, kPromptHeight / 2).SetRaycastTarget(false);
   auto& row = plate.GetNode().AddComponent<engine::HorizontalLayout>();
-  row.SetPadding({theme::kSpace4, theme::kSpace4, 0, 0});
-  row.SetSpacing(theme::kSpace2);
+  row.SetPadding({theme::kSpace4 + (glyph ? kIconRoom : 0), theme::kSpace4, 0, 0});
   row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row.SetChildForceExpand(engine::RectAxis::Horizontal, false);
   auto& fit = plate.GetNode().AddComponent<engine::ContentSizeFitter>();
   fit.SetHorizontalFit(engine::FitMode::PreferredSize);
-  if (glyph) {
-    RectTransform& icon = kit::Place("icon", plate, {0.5f, 0.5f}, {44, kPromptHeight});
-    kit::Icon(icon, glyph, 40, theme::kGold);
-    icon.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize({44, kPromptHeight});
-  }
   RectTransform& text = kit::Place("text", plate, {0.5f, 0.5f}, {100, kPromptHeight});
   auto& label = text.GetNode().AddComponent<engine::Text>();
   label.SetFontSize(theme::kText);
@@ -59,6 +58,10 @@ engine::Text& PromptPlate(RectTransform& plate, const char* glyph) {
   label.SetAlignment(engine::TextAnchor::MiddleCenter);
   label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
   label.SetRaycastTarget(false);
+  if (glyph) {
+    RectTransform& icon = kit::Place("icon", text, {0, 0.5f}, {44, kPromptHeight}, {-theme::kSpace2, 0}, {1, 0.5f});
+    kit::Icon(icon, glyph, 40, theme::kGold);
+  }
   return label;
 }
 
@@ -115,8 +118,11 @@ void BuildInfoPopup(RectTransform& overlay, game::UIManager& ui) {
 }
 }  // namespace
 
-engine::Node& BuildLookPanel(RectTransform& root, game::InputManager& input) {
-  RectTransform& panel = kit::Stretch("look panel", root);
+engine::Node& BuildLookPanel(game::InputManager& input) {
+  engine::Node& canvas = engine::Node::Create<RectTransform>("look panel");
+  canvas.AddComponent<engine::CanvasScaler>();
+  canvas.AddComponent<engine::Canvas>().SetSortingOrder(kLookSortingOrder);
+  RectTransform& panel = kit::Stretch("look area", static_cast<RectTransform&>(canvas.GetTransform()));
   kit::Fill(panel, engine::Color::Clear());
   // Takes touches without drawing: a group of alpha 0 is skipped by the drawing, never by the hits.
   panel.GetNode().AddComponent<engine::CanvasGroup>().SetAlpha(0);

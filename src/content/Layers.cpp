@@ -8,17 +8,26 @@ namespace content {
 namespace {
 // The player's own body, so that the hand's throw tests and the pointing ray never meet it.
 constexpr int kPlayerLayer = shop::kPlacingAreaLayer + 1;
+// The space in front of a shelf area where a player sees its price tag.
+constexpr int kAreaReachLayer = kPlayerLayer + 1;
 }  // namespace
 
 void NameLayers() {
   shop::NameLayers();
   engine::layers::SetName(kPlayerLayer, "Player");
+  engine::layers::SetName(kAreaReachLayer, "AreaReach");
 }
 
 void SetLayerCollisions() {
   engine::PhysicsWorld& physics = engine::physics::Get();
   int held = engine::layers::NameToLayer("FirstPerson");
-  for (int layer = 0; layer < engine::layers::kCount; ++layer) physics.SetLayersCollide(held, layer, false);
+  int areas = engine::layers::NameToLayer("ItemArea");
+  for (int layer = 0; layer < engine::layers::kCount; ++layer) {
+    physics.SetLayersCollide(held, layer, false);
+    // Areas are found by rays alone, and their reach only notices the player.
+    physics.SetLayersCollide(areas, layer, false);
+    physics.SetLayersCollide(kAreaReachLayer, layer, layer == kPlayerLayer);
+  }
 }
 
 }  // namespace content

@@ -12,6 +12,13 @@
 
 namespace content::shop {
 
+// The chunks of the static world. Floors and walls (the expensive pixels) and glass are
+// merged for each room, so a room behind a wall or a hoarding costs nothing; the cheap
+// painted parts are merged into a few large meshes, as every draw has its price.
+inline constexpr const char* kInteriorChunk = "Interior";  // trim, lamps and ceilings of every room
+inline constexpr const char* kStreetChunk = "Street";      // the street, the shop front and the station
+inline constexpr const char* kTownChunk = "Town";          // the buildings round the street and the garden
+
 struct ShopBuild {
   ShopMaterials materials;
   StaticWorld world;

@@ -35,16 +35,17 @@ void Window(ShopBuild& b, std::string_view chunk, const Frame& s, float u, float
   bool lit = LitAtNight(u, y);
   MeshBuilder& pane = lit ? b.world.Into(chunk, *b.materials.litWindows) : paint;
   float mid = y + kWindowHeight / 2;
-  paint.Box(s.Size(kWindowWidth + 0.16f, kWindowHeight + 0.16f, 0.06f), 0, trim, {s.At(u, mid, 0.03f)});
-  pane.Box(s.Size(kWindowWidth, kWindowHeight, 0.02f), 0, lit ? p::kWindowPane : kDarkPane, {s.At(u, mid, 0.065f)});
-  paint.Box(s.Size(0.04f, kWindowHeight, 0.02f), 0, trim, {s.At(u, mid, 0.08f)});
-  paint.Box(s.Size(kWindowWidth, 0.04f, 0.02f), 0, trim, {s.At(u, y + kWindowHeight * 0.62f, 0.08f)});
-  paint.Box(s.Size(kWindowWidth + 0.26f, 0.06f, 0.16f), 0.01f, kStone, {s.At(u, y - 0.03f, 0.08f)});
+  // Faces, not boxes: a street has hundreds of windows, and every vertex is worked out on the main thread.
+  s.Face(paint, u, mid, 0.01f, kWindowWidth + 0.16f, kWindowHeight + 0.16f, trim);
+  s.Face(pane, u, mid, 0.02f, kWindowWidth, kWindowHeight, lit ? p::kWindowPane : kDarkPane);
+  s.Face(paint, u, mid, 0.03f, 0.04f, kWindowHeight, trim);
+  s.Face(paint, u, y + kWindowHeight * 0.62f, 0.03f, kWindowWidth, 0.04f, trim);
+  paint.Box(s.Size(kWindowWidth + 0.26f, 0.06f, 0.16f), 0, kStone, {s.At(u, y - 0.03f, 0.08f)});
   if (!flowers) return;
-  paint.Box(s.Size(kWindowWidth, 0.2f, 0.22f), 0.01f, p::kTeal, {s.At(u, y + 0.08f, 0.2f)});
-  for (int i = 0; i < 4; ++i) {
-    float along = u - kWindowWidth / 2 + 0.15f + 0.27f * static_cast<float>(i);
-    paint.Sphere(0.13f, 6, i % 2 ? p::kCoral : p::kLeaves, {s.At(along, y + 0.24f, 0.2f), {0, 0, 0}, {1, 0.8f, 1}});
+  paint.Box(s.Size(kWindowWidth, 0.2f, 0.22f), 0, p::kTeal, {s.At(u, y + 0.08f, 0.2f)});
+  for (int i = 0; i < 3; ++i) {
+    float along = u - kWindowWidth / 2 + 0.2f + 0.35f * static_cast<float>(i);
+    paint.Sphere(0.15f, 4, i % 2 ? p::kCoral : p::kLeaves, {s.At(along, y + 0.24f, 0.2f), {0, 0, 0}, {1, 0.8f, 1}});
   }
 }
 
@@ -62,13 +63,13 @@ void Windows(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fram
 void Display(MeshBuilder& paint, const Frame& s, float centre, float span, const Color& accent) {
   static constexpr std::array<Color, 5> kGoods = {Color::Hex(0xF2C14E), Color::Hex(0x3D5A98), Color::Hex(0xEE7B5B),
                                                   Color::Hex(0xF4EEE4), Color::Hex(0x8E4A6B)};
-  paint.Box(s.Size(span * 0.7f, 0.12f, 0.06f), 0.01f, p::kCream, {s.At(centre, 0.61f, 0.06f)});
+  paint.Box(s.Size(span * 0.7f, 0.12f, 0.06f), 0, p::kCream, {s.At(centre, 0.61f, 0.06f)});
   int seed = static_cast<int>(std::abs(centre) * 7.0f);
   for (int i = 0; i < 3; ++i) {
     float u = centre + span * (static_cast<float>(i) - 1) * 0.22f,
           height = 0.3f + 0.25f * static_cast<float>((seed + i) % 3);
     const Color& c = i == 1 ? accent : kGoods[static_cast<size_t>(seed + i) % kGoods.size()];
-    paint.Box(s.Size(0.34f, height, 0.05f), 0.01f, c, {s.At(u, 0.67f + height / 2, 0.065f)});
+    paint.Box(s.Size(0.34f, height, 0.05f), 0, c, {s.At(u, 0.67f + height / 2, 0.065f)});
   }
 }
 
@@ -80,10 +81,10 @@ void ShopFront(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fr
   float width = f.to - f.from, mid = (f.from + f.to) / 2;
   int bays = std::max(1, static_cast<int>(std::lround(width / kBay)));
   float bay = width / static_cast<float>(bays);
-  paint.Box(s.Size(width - 0.2f, 0.7f, 0.18f), 0.01f, f.accent, {s.At(mid, 3.35f, 0.09f)});
+  paint.Box(s.Size(width - 0.2f, 0.7f, 0.18f), 0, f.accent, {s.At(mid, 3.35f, 0.09f)});
   paint.Box(s.Size(width - 0.4f, 0.05f, 0.22f), 0, kStone, {s.At(mid, 3.0f, 0.11f)});
   for (int i = 0; i <= bays; ++i)
-    paint.Box(s.Size(0.36f, 3.0f, 0.16f), 0.01f, f.trim, {s.At(f.from + bay * static_cast<float>(i), 1.5f, 0.08f)});
+    paint.Box(s.Size(0.36f, 3.0f, 0.16f), 0, f.trim, {s.At(f.from + bay * static_cast<float>(i), 1.5f, 0.08f)});
   for (int i = 0; i < bays; ++i) {
     float from = f.from + bay * static_cast<float>(i) + 0.18f, to = from + bay - 0.36f;
     if (i == 0 && bays > 1) {
@@ -93,7 +94,7 @@ void ShopFront(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fr
       from = door + 0.55f;
     }
     float centre = (from + to) / 2, span = to - from;
-    paint.Box(s.Size(span, 0.55f, 0.1f), 0.01f, f.trim, {s.At(centre, 0.275f, 0.05f)});
+    paint.Box(s.Size(span, 0.55f, 0.1f), 0, f.trim, {s.At(centre, 0.275f, 0.05f)});
     glass.Box(s.Size(span, 1.65f, 0.04f), 0, p::kShopWindow, {s.At(centre, 1.375f, 0.02f)});
     glass.Box(s.Size(span, 0.55f, 0.04f), 0, kReflection, {s.At(centre, 2.475f, 0.02f)});
     paint.Box(s.Size(span, 0.05f, 0.06f), 0, p::kCharcoal, {s.At(centre, 2.2f, 0.05f)});
@@ -108,9 +109,9 @@ void BuildFrontage(ShopBuild& b, const Frontage& f, const Frame& s, std::string_
   MeshBuilder& paint = b.world.Into(chunk, *b.materials.painted);
   float width = f.to - f.from, mid = (f.from + f.to) / 2;
   paint.Box(s.Size(width, f.top - f.base, f.depth), 0, f.wall, {s.At(mid, (f.base + f.top) / 2, -f.depth / 2)});
-  paint.Box(s.Size(width + 0.02f, 0.28f, 0.36f), 0.02f, f.trim, {s.At(mid, f.top - 0.14f, 0.08f)});
+  paint.Box(s.Size(width + 0.02f, 0.28f, 0.36f), 0, f.trim, {s.At(mid, f.top - 0.14f, 0.08f)});
   if (f.shopFront) {
-    paint.Box(s.Size(width, 0.18f, 0.12f), 0.01f, f.trim, {s.At(mid, kGroundFloor + 0.09f, 0.06f)});
+    paint.Box(s.Size(width, 0.18f, 0.12f), 0, f.trim, {s.At(mid, kGroundFloor + 0.09f, 0.06f)});
     ShopFront(b, chunk, f, s);
   }
   Windows(b, chunk, f, s, f.shopFront ? kGroundFloor : f.base);

@@ -13,18 +13,20 @@ using namespace engine;
 namespace p = palette;
 namespace {
 
-constexpr const char* kChunk = "ShopFront";
+// The hall's own chunk, for the glass and the wall finish round the panes.
+const std::string_view kHall = Rooms()[0].name;
 constexpr float kRiser = 0.45f, kGlassTop = 2.75f, kFasciaTop = 3.9f, kStoreyTop = 8.4f;
 constexpr float kDoorHalf = 0.95f, kPier = 0.22f;
+constexpr float kShrubFromDoor = 1.5f;  // either side of the doorway, in front of the panes
 constexpr float kFrontMinZ = kMainHall.minZ - 0.3f, kFrontMaxZ = 9.3f;
 // The panes, between piers and the door, along z.
 constexpr std::array<std::pair<float, float>, 3> kPanes = {{{-4.85f, -kDoorHalf}, {kDoorHalf, 4.85f}, {5.25f, 8.75f}}};
 constexpr std::array<float, 3> kPiers = {-5.0f, 5.05f, 9.0f};
 
 void Glazing(ShopBuild& b) {
-  MeshBuilder& paint = b.world.Into(kChunk, *b.materials.painted);
-  MeshBuilder& inside = b.world.Into(kChunk, *b.materials.floorAndWalls);
-  MeshBuilder& glass = b.world.Into(kChunk, *b.materials.glass);
+  MeshBuilder& paint = b.world.Into(kStreetChunk, *b.materials.painted);
+  MeshBuilder& inside = b.world.Into(kHall, *b.materials.floorAndWalls);
+  MeshBuilder& glass = b.world.Into(kHall, *b.materials.glass);
   for (auto [from, to] : kPanes) {
     float mid = (from + to) / 2, width = to - from, height = kGlassTop - kRiser;
     glass.Plane({height, width}, Color::White(), {{0, kRiser + height / 2, mid}, {0, 0, 90}});
@@ -49,19 +51,24 @@ void Glazing(ShopBuild& b) {
 
 // The sliding door (its leaves stand open outside the panes beside the doorway) and what stops the player at it.
 void Door(ShopBuild& b) {
-  Place(SharedMesh("shop/front door", models::FrontDoor), *b.materials.painted, {}, 90, b.props, "front door")
-      .SetContactShadow(false);
-  Place(SharedMesh("shop/front door glass", models::FrontDoorGlass), *b.materials.glass, {}, 90, b.props,
-        "front door glass")
-      .SetContactShadow(false);
+  const Placement inTheFront{{0, 0, 0}, {0, 90, 0}};
+  b.world.Into(kStreetChunk, *b.materials.painted).Append(models::FrontDoor().Data(), inTheFront);
+  b.world.Into(kHall, *b.materials.glass).Append(models::FrontDoorGlass().Data(), inTheFront);
   for (float side : {-1.0f, 1.0f})
     Barrier("door leaf", {0.13f, 1.33f, side * (kDoorHalf + 0.5f)}, {0.05f, 2.62f, 0.98f}, b.statics);
   Solid("door head", {0, (kGlassTop + 3.2f) / 2, 0}, {0.2f, 3.2f - kGlassTop, 2 * kDoorHalf}, kWallLayer, b.statics);
+  b.world.Into(kStreetChunk, *b.materials.painted).Append(models::Doormat().Data(), {{-0.65f, 0, 0}, {0, 90, 0}});
+  Mesh& shrub = SharedMesh("shop/potted shrub", models::PottedShrub);
+  for (float side : {-1.0f, 1.0f}) {
+    Vec3 at{0.5f, 0, side * kShrubFromDoor};
+    Place(shrub, *b.materials.painted, at, side * 40, b.props, "potted shrub");
+    Solid("potted shrub", at + Vec3(0, 0.5f, 0), {0.56f, 1.0f, 0.56f}, kWallLayer, b.statics);
+  }
 }
 
 // The fascia with its mouldings, the cornice over it and the storey above, with lit windows.
 void Fascia(ShopBuild& b) {
-  MeshBuilder& paint = b.world.Into(kChunk, *b.materials.painted);
+  MeshBuilder& paint = b.world.Into(kStreetChunk, *b.materials.painted);
   float length = kFrontMaxZ - kFrontMinZ, mid = (kFrontMinZ + kFrontMaxZ) / 2;
   Block(paint, {0.09f, (kGlassTop + kFasciaTop) / 2, mid}, {0.18f, kFasciaTop - kGlassTop, length}, p::kTeal);
   for (float y : {kGlassTop + 0.1f, kFasciaTop - 0.06f})
@@ -79,14 +86,14 @@ void Fascia(ShopBuild& b) {
                  .trim = p::kTeal,
                  .shopFront = false,
                  .flowerBoxes = true};
-  BuildFrontage(b, upper, kShopSide, kChunk);
+  BuildFrontage(b, upper, kShopSide, kTownChunk);
 }
 
 // The awning over the hall's panes, from the pier at its south end to the window corner's pier.
 void Awning(ShopBuild& b) {
-  Mesh& awning = SharedMesh("shop/awning", [] { return models::Awning(models::kShopAwningLength); });
   float middle = kPanes[1].second - models::kShopAwningLength / 2;
-  Place(awning, *b.materials.painted, {0, 0, middle}, 90, b.props, "awning").SetContactShadow(false);
+  b.world.Into(kStreetChunk, *b.materials.painted)
+      .Append(models::Awning(models::kShopAwningLength).Data(), {{0, 0, middle}, {0, 90, 0}});
 }
 
 // The paper in the window corner's pane, part of its hoarding.

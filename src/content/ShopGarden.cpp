@@ -13,7 +13,7 @@ using namespace engine;
 namespace p = palette;
 namespace {
 
-constexpr const char* kChunk = "Garden";
+constexpr const char* kChunk = kTownChunk;
 constexpr float kFar = -34.0f, kNorth = 22.0f, kSouth = -16.0f;  // the garden walls
 constexpr float kWallHeight = 2.6f;
 constexpr std::array<Area, 4> kLawns = {

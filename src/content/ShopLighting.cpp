@@ -18,7 +18,7 @@ constexpr float kPivotYaw = -60.0f;
 // The lamp mask spans the building and the street, with a black rim so nothing beyond it is lit.
 constexpr Vec2 kMaskLow{-21.0f, -43.5f}, kMaskSpan{36.0f, 87.0f};
 constexpr float kMaskPixelsPerMetre = 4.0f;
-constexpr float kRoomLight = 0.6f, kLampPool = 0.36f, kLampReach = 2.2f;
+constexpr float kRoomLight = 0.72f, kLampPool = 0.3f, kLampReach = 2.2f;
 constexpr float kStreetPool = 0.9f, kStreetReach = 3.0f;
 constexpr float kSpill = 0.45f, kSpillReach = 1.3f;  // the shop windows' light on the pavement
 

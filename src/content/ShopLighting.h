@@ -2,6 +2,11 @@
 // The shop's light: the sun and moon on the pivot that the day cycle turns, the
 // sky, the ambient colours of the four times of day, and the lamp mask that lays
 // the shop's lamps (and the street's) over the floor plan.
+//
+// The emissive materials follow the shaders' globals and need no handle of their own:
+// "shop/lit windows", "shop/shop windows" and "shop/street lamps" glow by _WinLight
+// (0 by day, 1 at night), "shop/lamps" (the pendants) by _Bright, and "shop/sign
+// lights" (the station's) always.
 
 #include <array>
 
@@ -23,7 +28,7 @@ constexpr LightPreset Preset(uint32_t sky, uint32_t equator, uint32_t ground, ui
 }
 inline constexpr LightPreset kNight = Preset(0x2C3A5E, 0x3A3D5C, 0x2A2730, 0x9FB4E0, 0.3f);
 inline constexpr LightPreset kSunrise = Preset(0xC4D2E8, 0xF2DEC8, 0xC4B09A, 0xFFD8B0, 1.0f);
-inline constexpr LightPreset kDay = Preset(0xBCD0EA, 0xCEC8BA, 0xB4A692, 0xFFF3E0, 1.15f);
+inline constexpr LightPreset kDay = Preset(0xBCD0EA, 0xCEC8BA, 0xB4A692, 0xFFF3E0, 0.85f);
 inline constexpr LightPreset kSunset = Preset(0x9286B0, 0xE0967A, 0x6E5650, 0xFF9A62, 0.85f);
 
 // What the day cycle sets to light the scene at one moment.

@@ -54,8 +54,11 @@ Color OakPlank(int x, int y) {
   return Tone(palette::kOak, grain * (0.95f + 0.08f * Hash(board, along / 64)));
 }
 
+// Broad, faint clouds: up close a wall shows its trowel marks and never a grid of blocks.
 Color Plaster(int x, int y, const Color& base, float depth) {
-  return Tone(base, 1 - depth + depth * (0.6f * Noise(x, y, 16, 64) + 0.4f * Noise(x, y, 4, 64)));
+  return Tone(base, 1 - depth +
+                        depth * (0.55f * Noise(x, y, 32, kTextureSize) + 0.3f * Noise(x, y, 16, kTextureSize) +
+                                 0.15f * Noise(x + 7, y + 3, 8, kTextureSize)));
 }
 
 // Square slabs of 60 cm in a running bond, each a little different.
@@ -133,8 +136,8 @@ Texture& GlowTexture() {
 
 ShopMaterials MakeMaterials() {
   Texture& oak = PaintTexture(kFirstFloorTexture, kTextureSize, kTextureSize, OakPlank);
-  Texture& plaster =
-      PaintTexture(kFirstWallTexture, 64, 64, [](int x, int y) { return Plaster(x, y, palette::kWall, 0.04f); });
+  Texture& plaster = PaintTexture(kFirstWallTexture, kTextureSize, kTextureSize,
+                                  [](int x, int y) { return Plaster(x, y, palette::kWall, 0.03f); });
   Texture& paving = PaintTexture("shop/paving", kTextureSize, kTextureSize, PavingSlab);
   Texture& stone = PaintTexture("shop/stone", 64, 64, Stone);
   Texture& asphalt = PaintTexture("shop/asphalt", kTextureSize, kTextureSize, Asphalt);

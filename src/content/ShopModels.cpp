@@ -12,30 +12,36 @@ namespace p = palette;
 
 namespace {
 constexpr float kShadeHeight = 0.26f;
+// Fifty lamps hang in the shop, so each is kept to a few sides.
+constexpr int kShadeSides = 10, kRoseSides = 6;
 constexpr float kCurtainGap = 0.35f;  // how far the curtains stand open
 }  // namespace
 
 MeshBuilder PendantShade(float drop) {
   MeshBuilder b;
   float top = -drop + kShadeHeight;
-  b.Lathe(std::vector<Vec2>{{0.07f, -0.025f}, {0.07f, 0}}, 10, p::kCream);
+  b.Lathe(std::vector<Vec2>{{0.07f, -0.025f}, {0.07f, 0}}, kRoseSides, p::kCream);
   b.Tube(std::vector<Vec3>{{0, -0.02f, 0}, {0, top, 0}}, 0.006f, 4, p::kCharcoal);
-  b.Lathe(
-      std::vector<Vec2>{{0.24f, -drop}, {0.22f, -drop + 0.05f}, {0.13f, top - 0.06f}, {0.05f, top}, {0, top + 0.01f}},
-      14, p::kTeal, {}, false, false);
-  b.Lathe(std::vector<Vec2>{{0.24f, -drop - 0.012f}, {0.24f, -drop}}, 14, p::kOak, {}, false, false);
+  b.Lathe(std::vector<Vec2>{{0.24f, -drop}, {0.13f, top - 0.06f}, {0.04f, top}, {0, top + 0.01f}}, kShadeSides,
+          p::kTeal, {}, false, false);
+  b.Lathe(std::vector<Vec2>{{0.245f, -drop - 0.012f}, {0.245f, -drop + 0.004f}}, kShadeSides, p::kOak, {}, false,
+          false);
   return b;
 }
 
 MeshBuilder PendantGlow(float drop) {
-  return MeshBuilder().Sphere(0.2f, 10, Color::White(), {{0, -drop + 0.04f, 0}, {0, 0, 0}, {1, 0.3f, 1}});
+  // A flat disc across the shade's mouth, lit from below.
+  return MeshBuilder().Lathe(std::vector<Vec2>{{0, -drop + 0.02f}, {0.23f, -drop + 0.02f}}, kShadeSides, Color::White(),
+                             {}, false, false);
 }
 
 MeshBuilder FittingRoomWalls() {
   MeshBuilder b;
   const auto [w, h, d] = std::array{kFittingRoomSize.x, kFittingRoomSize.y, kFittingRoomSize.z};
+  // Each wall stops inside the post at its front, so the two never share a face.
+  constexpr float kIntoPost = 0.03f;
   for (float x : {-w / 2 + 0.04f, 0.0f, w / 2 - 0.04f})
-    b.Box({0.08f, h - 0.1f, d}, 0, Color::White(), {{x, (h - 0.1f) / 2, d / 2}});
+    b.Box({0.08f, h - 0.1f, d - kIntoPost}, 0, Color::White(), {{x, (h - 0.1f) / 2, (d - kIntoPost) / 2}});
   return b;
 }
 
@@ -114,6 +120,21 @@ MeshBuilder TreePit() {
   MeshBuilder b;
   b.Box({0.9f, 0.02f, 0.9f}, 0.004f, Color::Hex(0x55595E), {{0, 0.01f, 0}});
   b.Box({0.36f, 0.025f, 0.36f}, 0, Color::Hex(0x5B4A3A), {{0, 0.012f, 0}});
+  return b;
+}
+
+MeshBuilder PottedShrub() {
+  MeshBuilder b;
+  b.Lathe(std::vector<Vec2>{{0.2f, 0}, {0.26f, 0.5f}, {0.28f, 0.52f}, {0.28f, 0.56f}}, 12, p::kTeal);
+  b.Sphere(0.36f, 8, p::kLeaves, {{0, 0.88f, 0}, {0, 20, 0}, {1, 1.1f, 1}});
+  b.Sphere(0.22f, 6, p::kLeavesLight, {{0.12f, 1.15f, 0.08f}});
+  return b;
+}
+
+MeshBuilder Doormat() {
+  MeshBuilder b;
+  b.Box({1.7f, 0.012f, 0.9f}, 0.004f, Color::Hex(0x9B7B52), {{0, 0.006f, 0}});
+  b.Box({1.5f, 0.004f, 0.7f}, 0, Color::Hex(0xB08F62), {{0, 0.013f, 0}});
   return b;
 }
 

@@ -26,6 +26,10 @@ inline constexpr engine::Vec3 kLanternOffset{0, 4.35f, 0.75f};
 engine::MeshBuilder StreetTree();
 // The grate round a tree on the pavement.
 engine::MeshBuilder TreePit();
+// A round shrub in a teal pot, for either side of the door.
+engine::MeshBuilder PottedShrub();
+// The coir mat inside the door, 1.7 m by 0.9 m.
+engine::MeshBuilder Doormat();
 // A park bench facing +z.
 engine::MeshBuilder Bench();
 // A closed section's hoarding, filling an arch `width` wide and `height` high, 0.12 thick.

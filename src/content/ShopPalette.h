@@ -23,7 +23,7 @@ inline constexpr Color kCream = Color::Hex(0xFAF6EE);
 inline constexpr Color kMirror = Color::Hex(0xC9D6DC);
 inline constexpr Color kGlass = Color::Hex(0xCFE6F0, 0.2f);
 
-inline constexpr Color kPaving = Color::Hex(0xC2BDB3);
+inline constexpr Color kPaving = Color::Hex(0xADA89E);
 inline constexpr Color kPavingJoint = Color::Hex(0x97928A);
 inline constexpr Color kKerb = Color::Hex(0xB8B4AC);
 inline constexpr Color kAsphalt = Color::Hex(0x5A5D63);

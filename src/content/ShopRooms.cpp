@@ -38,7 +38,7 @@ void WallPiece(ShopBuild& b, const Wall& w, Span along, float y0, float y1, bool
   if (occlude) Occlude(OnWall(w, mid, y0, 0), {length, y1 - y0}, WallYaw(w), b.statics);
   if (w.outside == 0) return;
   float skin = static_cast<float>(w.outside) * (kWallThickness + kFacadeSkin) / 2;
-  Block(b.world.Into(Home(w).name, *b.materials.painted), OnWall(w, mid, (y0 + y1) / 2, skin),
+  Block(b.world.Into(kInteriorChunk, *b.materials.painted), OnWall(w, mid, (y0 + y1) / 2, skin),
         WallBox(w, length, y1 - y0, kFacadeSkin), palette::kRearRender);
 }
 
@@ -61,7 +61,7 @@ void BuildWallBody(ShopBuild& b, const Wall& w) {
     if (o.window) WallPiece(b, w, {o.from, o.to}, 0, o.bottom, false);
   }
   if (w.outside != 0) {
-    MeshBuilder& coping = b.world.Into(Home(w).name, *b.materials.painted);
+    MeshBuilder& coping = b.world.Into(kInteriorChunk, *b.materials.painted);
     Block(coping, OnWall(w, (w.from + w.to) / 2, w.top + 0.05f, 0), WallBox(w, w.to - w.from + 0.3f, 0.1f, 0.34f),
           palette::kKerb);
   }
@@ -70,7 +70,7 @@ void BuildWallBody(ShopBuild& b, const Wall& w) {
 // Glass in a charcoal frame with mullions, a sill inside, and a collider across it.
 void BuildWindow(ShopBuild& b, const Wall& w, const Opening& o) {
   const Room& home = Home(w);
-  MeshBuilder& frame = b.world.Into(home.name, *b.materials.painted);
+  MeshBuilder& frame = b.world.Into(kInteriorChunk, *b.materials.painted);
   float length = o.to - o.from, height = o.top - o.bottom, mid = (o.from + o.to) / 2;
   Placement pane{OnWall(w, mid, (o.bottom + o.top) / 2, 0), {90, WallYaw(w), 0}};
   b.world.Into(home.name, *b.materials.glass).Plane({length, height}, Color::White(), pane);
@@ -90,10 +90,9 @@ void BuildWindow(ShopBuild& b, const Wall& w, const Opening& o) {
 void Casing(MeshBuilder& trim, const Wall& w, const Opening& o, int side, float floor) {
   float across = static_cast<float>(side) * (kWallThickness + kCasingDepth) / 2, height = o.top - floor;
   for (float edge : {o.from - kCasing / 2, o.to + kCasing / 2})
-    Block(trim, OnWall(w, edge, floor + height / 2, across), WallBox(w, kCasing, height, kCasingDepth), palette::kOak,
-          0.008f);
+    Block(trim, OnWall(w, edge, floor + height / 2, across), WallBox(w, kCasing, height, kCasingDepth), palette::kOak);
   Block(trim, OnWall(w, (o.from + o.to) / 2, o.top + kCasing / 2, across),
-        WallBox(w, o.to - o.from + 2 * kCasing, kCasing, kCasingDepth), palette::kOak, 0.008f);
+        WallBox(w, o.to - o.from + 2 * kCasing, kCasing, kCasingDepth), palette::kOak);
 }
 
 // Skirting, dado rail and cornice along each room the wall faces, and casings round its arches.
@@ -102,7 +101,7 @@ void BuildWallTrim(ShopBuild& b, const Wall& w) {
     for (const Room& room : Rooms()) {
       Span along;
       if (!Faces(room, w, side, along)) continue;
-      MeshBuilder& trim = b.world.Into(room.name, *b.materials.painted);
+      MeshBuilder& trim = b.world.Into(kInteriorChunk, *b.materials.painted);
       float face = static_cast<float>(side) * kWallThickness / 2, floor = room.floor.floorY;
       auto strip = [&](float y, float height, float depth, const Color& color, auto cut) {
         for (auto [a, c] : SolidSpans(along.first, along.second, w.openings, cut))
@@ -166,7 +165,7 @@ void BuildHallFloorColliders(ShopBuild& b) {
 void BuildCeiling(ShopBuild& b, const Room& room, const Area& fittingRoom) {
   const Area& f = room.floor;
   // Tiles of half a metre: the ceiling is lit at its vertices, where the lamp mask is read.
-  MeshBuilder& ceiling = b.world.Into(room.name, *b.materials.ceiling);
+  MeshBuilder& ceiling = b.world.Into(kInteriorChunk, *b.materials.ceiling);
   int tilesX = static_cast<int>(std::ceil(f.SizeX() / kCeilingTile)),
       tilesZ = static_cast<int>(std::ceil(f.SizeZ() / kCeilingTile));
   Vec2 tile{f.SizeX() / static_cast<float>(tilesX), f.SizeZ() / static_cast<float>(tilesZ)};
@@ -187,9 +186,9 @@ void BuildCeiling(ShopBuild& b, const Room& room, const Area& fittingRoom) {
       Vec3 at{f.minX + (static_cast<float>(i) + 0.5f) * f.SizeX() / static_cast<float>(nx), room.ceiling,
               f.minZ + (static_cast<float>(j) + 0.5f) * f.SizeZ() / static_cast<float>(nz)};
       if (fittingRoom.Contains(at.x, at.z)) continue;
-      b.world.Into(room.name, *b.materials.painted).Append(shade, {at});
-      b.world.Into(room.name, *b.materials.shopLamps).Append(glow, {at});
-      b.ceilingLamps.emplace_back(at.x, f.floorY, at.z);
+      b.world.Into(kInteriorChunk, *b.materials.painted).Append(shade, {at});
+      b.world.Into(kInteriorChunk, *b.materials.shopLamps).Append(glow, {at});
+      b.ceilingLamps.push_back({at.x, f.floorY, at.z});
     }
 }
 
@@ -214,7 +213,7 @@ Area BuildHallFittings(ShopBuild& b) {
 
 // Teal panelling to the dado behind the counter, which marks out the till's corner of the hall.
 void BuildCounterPanelling(ShopBuild& b) {
-  MeshBuilder& trim = b.world.Into("MainHall", *b.materials.painted);
+  MeshBuilder& trim = b.world.Into(kInteriorChunk, *b.materials.painted);
   constexpr float kFace = kWallThickness / 2, kBoard = 0.3f, kDepth = 0.03f, kReach = 4.4f;
   // Along a wall line (x at z = at, or z at x = at) into the hall by `inward`, from `from` to `to`.
   auto panel = [&](bool alongX, float at, float inward, float from, float to) {

@@ -11,7 +11,7 @@ using namespace engine;
 namespace p = palette;
 namespace {
 
-constexpr const char* kChunk = "Station";
+constexpr const char* kChunk = kStreetChunk;
 constexpr Area kWell{1.0f, 2.8f, -17.0f, -12.0f};
 constexpr int kSteps = 14;
 constexpr float kRise = 0.2f, kRun = 0.35f;

@@ -17,6 +17,14 @@ struct Frame {
   engine::Vec3 Size(float u, float y, float v) const {
     return glm::abs(along * u) + glm::abs(out * v) + engine::Vec3(0, y, 0);
   }
+  // A flat face `width` along and `height` up, centred on (u, y) and `v` out, looking out of the
+  // frame: two triangles where a box would take twelve.
+  void Face(engine::MeshBuilder& mesh, float u, float y, float v, float width, float height,
+            const engine::Color& color) const {
+    bool alongZ = along.z != 0;
+    engine::Vec3 turn = alongZ ? engine::Vec3(0, 0, -90 * out.x) : engine::Vec3(90 * out.z, 0, 0);
+    mesh.Plane(alongZ ? engine::Vec2(height, width) : engine::Vec2(width, height), color, {At(u, y, v), turn});
+  }
 };
 
 inline constexpr float kStreetWidth = 14.5f;  // from the shop front to the facades across the road

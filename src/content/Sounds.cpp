@@ -133,8 +133,7 @@ Sound Arpeggio(std::initializer_list<int> notes, float step, Wave wave, float de
 }
 
 Sound Footstep(int variant) {
-  const int middle = kFootstepCount / 2;  // the variant at pitch 1
-  float pitch = 1.0f + 0.06f * static_cast<float>(variant - middle);
+  float pitch = 1.0f + 0.06f * (static_cast<float>(variant) - kFootstepCount / 2.0f);
   return Mixed({{Tone(Wave::Noise, 0, 0.03f)
                      .Through(Filter::LowPass(700 * pitch, 1.1f))
                      .Shape(Pluck(0.07f))

@@ -1,11 +1,13 @@
 #include "content/StoreSetup.h"
 
 #include "content/Catalogue.h"
+#include "content/ShopScene.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/World.h"
 #include "game/analytics/TrackerManager.h"
 #include "game/delivery/ItemBoxFactory.h"
 #include "game/developer/CheatManager.h"
+#include "game/sections/Section.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
 
@@ -58,13 +60,26 @@ game::ItemBoxFactory& Factory(engine::Node& node, engine::Transform& deliverySpo
     f.spawnPos = deliverySpot;
   });
 }
+std::vector<engine::Ref<game::Section>> Sections(const ShopHandles& shop) {
+  std::vector<engine::Ref<game::Section>> sections;
+  for (const ShopSection& section : shop.sections) {
+    auto* asset = engine::assets::Find<game::SectionSO>(section.plan->asset);
+    if (!asset) throw engine::DataError("the shop's section " + std::string(section.plan->asset) + " has no SectionSO");
+    sections.emplace_back(section.root->AddComponent<game::Section>([&](game::Section& s) {
+      s.sectionData = asset;
+      s.toBeDisable = section.hoarding;
+    }));
+  }
+  return sections;
+}
 }  // namespace
 
-void BuildStore(game::SceneReferences& refs, engine::Transform& deliverySpot) {
+void BuildStore(game::SceneReferences& refs, const ShopHandles& shop) {
   engine::Node& node = engine::Node::Create("store");
   game::StoreDatabase& store = Database(node);
+  store.allSections = Sections(shop);
   refs.storeDatabase = store;
-  refs.itemBoxFactory = Factory(node, deliverySpot, store.allProductsData);
+  refs.itemBoxFactory = Factory(node, shop.Spot(shop::kDelivery), store.allProductsData);
   refs.cheatManager = node.AddComponent<game::CheatManager>();
   node.AddComponent<game::TrackerManager>();
 }

@@ -26,7 +26,7 @@ void Swatches(const engine::Json& colours) {
     for (int y = 0; y < kIconPixels; ++y)
       for (int x = 0; x < kIconPixels; ++x) {
         float shade = 0.85f + 0.15f * static_cast<float>(y) / kIconPixels;
-        auto i = static_cast<size_t>(y * kIconPixels + x) * 4;
+        auto i = (static_cast<size_t>(y) * kIconPixels + static_cast<size_t>(x)) * 4;
         pixels[i] = static_cast<uint8_t>(c.r * shade * 255);
         pixels[i + 1] = static_cast<uint8_t>(c.g * shade * 255);
         pixels[i + 2] = static_cast<uint8_t>(c.b * shade * 255);

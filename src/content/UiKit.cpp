@@ -2,11 +2,14 @@
 
 #include "content/Theme.h"
 #include "engine/ui/CanvasSystem.h"
+#include "game/hud/UIMotion.h"
 
 namespace content::kit {
 namespace {
 constexpr float kIconShare = 0.5f;  // of a round button's diameter
-constexpr float kPressedScale = 0.94f;
+// A pill's icon: its room and its glyph, as shares of the pill's height.
+constexpr float kPillIconShare = 0.6f;
+constexpr float kPillGlyphShare = 0.44f;
 }  // namespace
 
 engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
@@ -80,8 +83,8 @@ engine::Text& Icon(engine::RectTransform& rect, const char* glyph, float size, c
 engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target) {
   auto& button = rect.GetNode().AddComponent<engine::Button>();
   button.SetTargetGraphic(&target);
-  button.SetTransition(engine::Transition::Scale);
-  button.SetPressedScale(kPressedScale);
+  rect.GetNode().AddComponent<game::ButtonEffect>();
+  rect.GetNode().AddComponent<game::ButtonClickSound>();
   return button;
 }
 
@@ -92,6 +95,23 @@ engine::Button& PillButton(const std::string& name, engine::Transform& parent, e
   Label(card, text, theme::kText, ink, engine::TextAnchor::MiddleCenter, theme::kSpace2)
       .SetFontStyle(engine::FontStyle::Bold);
   return MakeButton(card, PlateOf(card));
+}
+
+LabelledButton IconPill(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                        const char* glyph, const engine::Color& plate, const engine::Color& ink, engine::Vec2 offset) {
+  engine::RectTransform& card = Card(name, parent, anchor, size, plate, offset, size.y / 2);
+  float iconRoom = glyph ? size.y * kPillIconShare : 0;
+  if (glyph) {
+    engine::RectTransform& icon = Place("icon", card, {0, 0.5f}, {iconRoom, size.y}, {theme::kSpace3, 0}, {0, 0.5f});
+    Icon(icon, glyph, size.y * kPillGlyphShare, ink);
+  }
+  engine::RectTransform& words = Stretch("words", card);
+  words.SetOffsetMin({theme::kSpace3 + iconRoom, theme::kSpace1});
+  words.SetOffsetMax({-theme::kSpace3, -theme::kSpace1});
+  engine::Text& label = Label(words, "", theme::kText, ink);
+  label.SetFontStyle(engine::FontStyle::Bold);
+  label.SetBestFit(true, theme::kTextSmall, theme::kText);
+  return {MakeButton(card, PlateOf(card)), label};
 }
 
 engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, float diameter,

@@ -30,12 +30,21 @@ engine::Text& Label(engine::RectTransform& rect, const std::string& text, float 
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, float inset = 0);
 // A glyph of the icon font, centred in the rectangle.
 engine::Text& Icon(engine::RectTransform& rect, const char* glyph, float size, const engine::Color& color);
-// A button whose target is the plate; it squashes while pressed.
+// A button whose target is the plate; it squashes and clicks when tapped.
 engine::Button& MakeButton(engine::RectTransform& rect, engine::Graphic& target);
 // A pill-shaped button with a label.
 engine::Button& PillButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                            const std::string& text, const engine::Color& plate, const engine::Color& ink,
                            engine::Vec2 offset = {});
+// A pill-shaped button with an icon (none when null) before its label, which is left
+// empty for the caller's words.
+struct LabelledButton {
+  engine::Button& button;
+  engine::Text& label;
+};
+LabelledButton IconPill(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                        const char* glyph, const engine::Color& plate, const engine::Color& ink,
+                        engine::Vec2 offset = {});
 // A round button with an icon.
 engine::Button& IconButton(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, float diameter,
                            const char* glyph, const engine::Color& plate, const engine::Color& ink,

@@ -8,6 +8,7 @@ Usage: host_test.py HEMLINE_BINARY
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -82,6 +83,21 @@ class HostTest(unittest.TestCase):
         finally:
             first.terminate()
             self.assertEqual(first.wait(timeout=TIMEOUT), 0, "SIGTERM quits in good order")
+
+    def test_a_broken_catalogue_stops_the_start_naming_each_file_and_key(self):
+        # The host reads the assets beside its binary first: a copy of both, the catalogue broken.
+        home = Path(self.folder.name) / "game"
+        shutil.copytree(Path(BINARY).resolve().parents[2] / "assets", home / "assets")
+        shutil.copy2(BINARY, home / "hemline")
+        products = home / "assets" / "catalogue" / "products.json"
+        text = products.read_text()
+        products.write_text(text.replace('"packageSize": 12,', "", 1).replace('"boxtshirt12"', '"boxtshirt13"', 1))
+        result = subprocess.run([str(home / "hemline"), "--headless", "--frames", "2", "--data-dir", str(self.data)],
+                                capture_output=True, text=True, timeout=TIMEOUT, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+        self.assertNotEqual(result.returncode, 0)
+        lines = [line for line in result.stderr.splitlines() if line.startswith("hemline: ")]
+        self.assertIn("products.json: assets.CloudcottonTee.packageSize: missing", "\n".join(lines))
+        self.assertIn('products.json: assets.CloudcottonTee.boxData.boxSO: no BoxSO named "boxtshirt13"', "\n".join(lines))
 
 
 if __name__ == "__main__":

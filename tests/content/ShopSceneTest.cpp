@@ -177,7 +177,6 @@ TEST_F(ShopSceneTest, WallsHoardingsGlassAndFencesStopThePlayer) {
   };
   for (const Walk& walk : walks) {
     engine::Node& node = engine::Node::Create("walker");
-    node.SetLayer(kFirstPersonLayer);
     node.GetTransform().SetPosition(walk.start);
     Walker& walker = node.AddComponent<Walker>();
     walker.input.move = walk.way;
@@ -193,7 +192,6 @@ TEST_F(ShopSceneTest, WallsHoardingsGlassAndFencesStopThePlayer) {
 
 TEST_F(ShopSceneTest, ThePlayerWalksOutOfTheDoorOntoThePavement) {
   engine::Node& node = engine::Node::Create("walker");
-  node.SetLayer(kFirstPersonLayer);
   node.GetTransform().SetPosition({-2, 0, 0});
   Walker& walker = node.AddComponent<Walker>();
   walker.input.move = {1, 0, 0};

@@ -1,14 +1,18 @@
 #include "game/GameFixture.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game::testing {
 
-// A screen canvas's world space is screen pixels.
+// Through the node's own canvas, wherever that canvas hangs in the scene.
 engine::Vec2 GameTest::ScreenPointOf(const engine::Node& node) {
   auto corners = dynamic_cast<const engine::RectTransform&>(node.GetTransform()).WorldCorners();
   engine::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
-  return {middle.x, middle.y};
+  const engine::Canvas& canvas = *engine::Canvas::RootOf(node);
+  engine::Vec4 screen =
+      canvas.ScreenFromCanvas() * glm::inverse(canvas.GetTransform().LocalToWorld()) * engine::Vec4(middle, 1);
+  return {screen.x, screen.y};
 }
 
 }  // namespace game::testing

@@ -8,6 +8,7 @@
 #include "game/developer/LicenseAssigner.h"
 #include "game/developer/RefHolder.h"
 #include "game/developer/TestScript.h"
+#include "orvane/screens/ScreenResources.h"
 #include "orvane/scriptable/AssetMenu.h"
 #include "orvane/scriptable/ScriptableTypes.h"
 #include "orvane/sound/SoundTypes.h"
@@ -88,6 +89,7 @@ void RegisterAssetTypes() {
   Orvane::Scriptable::RegisterTypes();
   Orvane::Sound::RegisterTypes();
   Orvane::Tracking::RegisterTypes();
+  Orvane::UI::RegisterTypes();
 }
 
 int ListNewAssets(const Context& context) {

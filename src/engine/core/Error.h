@@ -59,6 +59,12 @@ class InvalidOperationError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// An object was not of the kind that an operation needs.
+class InvalidCastError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 class NotSupportedError : public std::logic_error {
  public:
   using std::logic_error::logic_error;

@@ -120,6 +120,17 @@ void Read(bool& v, const Json& j, JsonContext& c) {
   else
     c.Fail("expected true or false");
 }
+void Read(std::vector<bool>& v, const Json& j, JsonContext& c) {
+  if (!j.IsArray()) return c.Fail("expected an array");
+  v.assign(j.Size(), false);
+  for (size_t i = 0; i < j.Size(); ++i) {
+    bool flag = false;
+    c.path.push_back(std::to_string(i));
+    Read(flag, j.At(i), c);
+    c.path.pop_back();
+    v[i] = flag;
+  }
+}
 void Read(int& v, const Json& j, JsonContext& c) { Integer(v, j, c); }
 void Read(int64_t& v, const Json& j, JsonContext& c) { Integer(v, j, c); }
 void Read(uint32_t& v, const Json& j, JsonContext& c) { Integer(v, j, c); }

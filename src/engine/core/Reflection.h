@@ -185,6 +185,8 @@ template <class T>
 void Read(Ref<T>& v, const Json& j, JsonContext& c);
 template <class T>
 void Read(std::vector<T>& v, const Json& j, JsonContext& c);
+// A list of flags packs its elements, so it is read flag by flag.
+void Read(std::vector<bool>& v, const Json& j, JsonContext& c);
 template <class T>
   requires Described<T> && (!std::is_base_of_v<Object, T>)
 void Read(T& v, const Json& j, JsonContext& c);
@@ -302,6 +304,7 @@ template <class T>
 void Remap(std::vector<T>& v, const RefMap& map) {
   for (auto& item : v) Remap(item, map);
 }
+inline void Remap(std::vector<bool>&, const RefMap&) {}
 template <class T>
   requires Described<T> && (!std::is_base_of_v<Object, T>)
 void Remap(T& v, const RefMap& map) {

@@ -35,6 +35,8 @@ class LayerDispatcher final : public btCollisionDispatcher {
     setNearCallback(&LayerDispatcher::NearCallback);
   }
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    // A query's own object has no owner: its callback chooses what it meets (into compounds too).
+    if (!a->getUserPointer() || !b->getUserPointer()) return true;
     return (a->isActive() || b->isActive()) && scene_.PairWanted(*a, *b);
   }
 

@@ -144,8 +144,6 @@ Json AssetStore::Save(const Asset& asset) const {
 
 namespace assets {
 AssetStore& Store() {
-  // The table of objects is made first, so that it outlives the assets it indexes at exit.
-  [[maybe_unused]] static const int tableFirst = objects::LiveCount();
   static AssetStore store;
   return store;
 }

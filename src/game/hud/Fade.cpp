@@ -15,4 +15,10 @@ engine::Tween Fade(engine::Graphic& graphic, float alpha, float seconds) {
       alpha, seconds);
 }
 
+engine::Tween TintTo(engine::Graphic& graphic, engine::Color color, float seconds) {
+  engine::Ref<engine::Graphic> ref(graphic);
+  return engine::tween::ToColor(
+      &graphic, [ref] { return ref->GetColor(); }, [ref](engine::Color c) { ref->SetColor(c); }, color, seconds);
+}
+
 }  // namespace game

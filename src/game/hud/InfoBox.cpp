@@ -2,6 +2,7 @@
 
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/LocalizedText.h"
+#include "game/store/DisplayNames.h"
 #include "game/store/ItemSO.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void InfoBox::ShowInfo(const std::string& name, int amount, const BoxSO* boxData
   FitIcon(itemImg);
   SetValue(itemName, name);
   SetValue(count, std::to_string(amount));
-  SetValue(boxSize, boxData ? WithoutBoxWord(boxData->itemName) : std::string());
+  SetValue(boxSize, boxData ? WithoutBoxWord(DisplayName(*boxData)) : std::string());
 }
 
 // The longer side of the sprite fills the square.

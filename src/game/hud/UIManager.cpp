@@ -8,15 +8,21 @@
 #include "game/checkout/CashierTab.h"
 #include "game/hud/DynamicButton.h"
 #include "game/hud/Fade.h"
+#include "game/hud/InfoBar.h"
 #include "game/hud/InfoBox.h"
 #include "game/hud/InteractionBox.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/store/DisplayNames.h"
 #include "game/store/ItemSO.h"
+#include "game/store/SceneReferences.h"
+#include "game/store/StoreDatabase.h"
 
 namespace game {
 namespace {
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kCheatCash = 6000;
+constexpr int kCheatEnergy = 5;
 // A button this near a slot belongs to it (the keys 1 to 4 press it).
 constexpr float kSlotReach = 0.1f;
 constexpr engine::Key kSlotKeys[] = {engine::Key::Alpha1, engine::Key::Alpha2, engine::Key::Alpha3,
@@ -85,7 +91,7 @@ void UIManager::ShowInfoBox(bool isOn, const ItemSO* productData, int count, con
   InfoBox& popup = *infoBox;
   if (isOn) {
     if (productData)
-      popup.ShowInfo(productData->itemName + " - " + productData->itemBrand, count, boxData,
+      popup.ShowInfo(DisplayName(*productData) + " - " + productData->itemBrand, count, boxData,
                      productData->itemIcon.TryGet(), inspectingObject);
     else
       popup.ShowInfo(engine::localization::Get("Literals", "Empty"), 0, boxData,
@@ -94,13 +100,20 @@ void UIManager::ShowInfoBox(bool isOn, const ItemSO* productData, int count, con
   popup.GetNode().SetActive(isOn);
 }
 
-void UIManager::UpdateCurrency(float, int, bool) {}
+void UIManager::UpdateCurrency(float, int, bool instant) {
+  InfoBar& bar = *infoBar;
+  bar.UpdateCash(instant);
+  bar.UpdateEnergy(instant);
+}
 
-void UIManager::UpdateStoreLevel(int, float, int) {}
+void UIManager::UpdateStoreLevel(int storeLevel, float exp, int expAdd) {
+  infoBar->UpdateStoreLevel(storeLevel, exp, expAdd);
+}
 
-void UIManager::AddMoney() {}
+void UIManager::AddMoney() { SceneReferences::Get().storeDatabase->AddCash(kCheatCash, "Cheat", false, false); }
 
-void UIManager::AddExp() {}
+// As named of old: the key adds energy, not experience.
+void UIManager::AddExp() { SceneReferences::Get().storeDatabase->AddEnergy(kCheatEnergy, "Cheat", false); }
 
 void UIManager::OpenCashierTab(bool isOn, bool isCash) {
   CashierTab& tab = *cashierTab;

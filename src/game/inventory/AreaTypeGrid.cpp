@@ -9,8 +9,8 @@ void AreaTypeGrid::GrabChild() {
 }
 
 void AreaTypeGrid::GrabChildReverse() {
-  const auto& children = GetNode().Children();
-  for (const auto& child : children | std::views::reverse) itemStorePos.emplace_back(child->GetTransform());
+  for (engine::Node* child : std::views::reverse(GetNode().Children()))
+    itemStorePos.emplace_back(child->GetTransform());
 }
 
 engine::Transform* AreaTypeGrid::FirstFreeSlot() const {

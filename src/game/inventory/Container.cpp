@@ -41,9 +41,10 @@ void Container::OnStart() {
     }
 }
 
-// It leaves the list, the others are renumbered, and its goods leave the stock with it.
+// It leaves the list, the others are renumbered, and its goods and buttons go with it.
 void Container::OnOnDestroy() {
   Pickable::OnOnDestroy();
+  for (auto* button : {&placeBtn, &rotateBtn, &setPriceBtn, &returnBtn}) buttons::Remove(*button);
   SceneReferences* scene = SceneReferences::TryGet();
   StoreDatabase* store = scene ? scene->storeDatabase.TryGet() : nullptr;
   if (!store) return;
@@ -136,8 +137,7 @@ void Container::AimGhost(Dummy& ghost) {
   engine::Ray ray = ViewRay();
   int count = engine::physics::Get().RaycastAll(ray, hits_, kAreaReach, filter);
   engine::Transform& t = ghost.GetTransform();
-  moveTween.Kill();
-  rotTween.Kill();
+  // A new glide each frame towards where the crosshair is now; the newest one leads.
   std::optional<engine::RaycastHit> hit;
   if (count > 0) hit = GetClosestHit(count);
   moveTween = engine::tween::Move(t, hit ? hit->point : ray.GetPoint(kAreaReach), kGhostSeconds);

@@ -18,6 +18,12 @@ void DoorContainer::OnStopPointing() {
   buttons::Remove(open);
 }
 
+void DoorContainer::OnOnDestroy() {
+  Container::OnOnDestroy();
+  buttons::Remove(open);
+  buttons::Remove(close);
+}
+
 void DoorContainer::Picked(Player& holder) {
   Container::Picked(holder);
   OnActorLeave();

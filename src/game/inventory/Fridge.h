@@ -29,6 +29,7 @@ class DoorContainer : public Container {
   void OnItemBoxStopPointing() override;
 
  protected:
+  void OnOnDestroy() override;
   // Turns the doors open or shut over half a second.
   virtual void SwingDoors(bool opening) = 0;
   // The local Euler angles of an open door of `angle` degrees.

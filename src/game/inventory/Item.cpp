@@ -93,7 +93,9 @@ void Item::Frame() {
 }
 
 bool Item::TouchScans(const engine::Ray& ray) const {
-  auto hit = engine::physics::Get().Raycast(ray, kTapReach);
+  // Trigger volumes (the placing areas over the floor) would catch the tap before the item.
+  auto solid = engine::QueryFilter::Layers(engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+  auto hit = engine::physics::Get().Raycast(ray, kTapReach, solid);
   return hit && itemCollider && hit->collider == itemCollider;
 }
 

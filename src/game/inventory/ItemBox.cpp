@@ -57,6 +57,7 @@ void ItemBox::OnStart() {
 
 void ItemBox::OnOnDestroy() {
   Pickable::OnOnDestroy();
+  for (auto* button : {&placeItemBtn, &takeItemBtn, &openBtn, &closeBtn}) buttons::Remove(*button);
   if (SceneReferences* scene = SceneReferences::TryGet())
     if (StoreDatabase* store = scene->storeDatabase.TryGet())
       std::erase(store->spawnedItemBoxes, engine::Ref<ItemBox>(this));

@@ -7,8 +7,10 @@
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
+#include "game/inventory/ItemBox.h"
 #include "game/player/Pickable.h"
 #include "game/sound/AudioManager.h"
+#include "game/store/ItemSO.h"
 
 namespace game {
 namespace {
@@ -72,8 +74,18 @@ engine::RaycastHit Player::GetClosestHit(int count) const {
   return internalHits[static_cast<size_t>(closest)];
 }
 
+// A box with a product shows what it holds, unless the pick-up tutorial waits for it to be picked up.
 void Player::UpdateInfoPopup(Interactable& pointed) {
-  if (itemBox) HideInfoPopup();
+  auto* box = pointed.GetComponent<ItemBox>();
+  if (box) itemBox = box;
+  ItemSO* product = box ? box->itemData.TryGet() : nullptr;
+  UIManager* hud = UIManager::TryInstance();
+  if (!hud) return;
+  if (!product || box->picked.Count() > 0) {
+    hud->ShowInfoBox(false, nullptr, 0, nullptr, nullptr);
+    return;
+  }
+  hud->ShowInfoBox(true, product, product->packageSize, product->boxData.boxSO.TryGet(), &box->GetNode());
 }
 
 void Player::HideInfoPopup() {

@@ -1,6 +1,10 @@
 #include "game/save/SaveManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Math.h"
+#include "game/day/DaynightManager.h"
+#include "game/hud/UIManager.h"
 #include "game/save/SaveRecords.h"
 #include "game/sections/Section.h"
 #include "game/session/RemoteConfigControl.h"
@@ -108,16 +112,36 @@ void SaveManager::LoadSection() const {
 
 // The loads whose records exist so far, in the order of the game's load. The currency loads at
 // once here; in a first session it is to wait for the remote settings once they are fetched.
+void SaveManager::SaveDay() const {
+  if (DaynightManager* clock = SceneReferences::Get().daynightManager.TryGet()) {
+    engine::prefs::SetInt(kDayKey, clock->Days());
+    engine::prefs::Save();
+  }
+}
+
+// The session opens its first morning showing the saved day and 7:00.
+void SaveManager::LoadDay() const {
+  SceneReferences& refs = SceneReferences::Get();
+  if (DaynightManager* clock = refs.daynightManager.TryGet()) clock->SetDays(engine::prefs::GetInt(kDayKey, 0));
+  UIManager* hud = refs.uiManager.TryGet();
+  if (!hud) return;
+  if (engine::Text* day = hud->day.TryGet()) day->SetText(fmt::format("{:02}", engine::prefs::GetInt(kDayKey, 0)));
+  if (engine::Text* time = hud->time.TryGet()) time->SetText(kFirstClockText);
+}
+
 void SaveManager::FirstFrame() {
   LoadCurrency();
   for (const auto& product : Store().allProductsData)
     if (product) product->Init();
   LoadSetting();
+  LoadWorld();
   LoadLicense();
   LoadSection();
   LoadStoreLevel();
+  LoadDay();
   LoadTutorialInfo();
   LoadStoreName();
+  worldDataLoaded = true;
 }
 
 }  // namespace game

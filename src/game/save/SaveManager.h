@@ -1,9 +1,13 @@
 #pragma once
 // Saving and loading of the game's progress. Here so far: the settings, the
 // tutorial record, the currencies, the level, the products' prices, licences,
-// sections and the store name; the world record comes with the save and load of the game.
+// sections and the store name, and the world record, whose orders come back with
+// the load (its containers and boxes come back with the world's load).
+
+#include <vector>
 
 #include "engine/scene/World.h"
+#include "game/save/WorldSaveData.h"
 #include "game/settings/SettingSaveData.h"
 #include "game/store/LicenseSO.h"
 #include "game/store/SectionSO.h"
@@ -28,7 +32,11 @@ class SaveManager : public engine::Component {
   static constexpr const char* kLevelKey = "StoreLevel";
   static constexpr const char* kExpKey = "Exp";
   static constexpr const char* kStoreNameKey = "StoreName";
+  static constexpr const char* kDayKey = "Day";
+  // What the clock label reads when the day is loaded.
+  static constexpr const char* kFirstClockText = "07:00";
   static constexpr const char* kSetPricedSuffix = "_SetPriced";
+  static constexpr const char* kWorldKey = "WorldSaveData";
   // The store's name until the player gives it one.
   static constexpr const char* kDefaultStoreName = "商店";
 
@@ -36,6 +44,11 @@ class SaveManager : public engine::Component {
   TutorialSaveData tutorialSaveData;
   // This start is the first after installation.
   bool isFirstSession = false;
+  // Seconds of real time between two saves of the world, and since the last one.
+  float worldSaveInterval = 5;
+  float worldSaveTimer = 0;
+  // The load has finished: from now on the world is saved.
+  bool worldDataLoaded = false;
 
   // Writes cash and energy, once they have been loaded in this session.
   void SaveCurrency(float money, int energy) const;
@@ -52,6 +65,14 @@ class SaveManager : public engine::Component {
   void LoadLicense() const;
   void SaveSection(const SectionSO& section) const;
   void LoadSection() const;
+  void SaveDay() const;
+  void LoadDay() const;
+
+  // Writes the world record, with cash and energy; nothing before the load has finished.
+  void SaveWorld();
+  void LoadWorld();
+  std::vector<ContainerSaveData> SaveContainers() const;
+  std::vector<ItemBoxSaveData> SaveItemBoxes() const;
 
   void SaveSetting(const SettingSaveData& data) const;
   // Hands the saved settings, or none, to the settings panel, which applies them or its defaults.
@@ -62,11 +83,16 @@ class SaveManager : public engine::Component {
  protected:
   void Created() override;
   void FirstFrame() override;
+  void Frame() override;
+  void Paused(bool paused) override;
+  void FocusChanged(bool focused) override;
 
  private:
   bool currencyLoaded_ = false;
 
-  ENGINE_CLASS(SaveManager, engine::Component, (isFirstSession, SaveTutorialData), (), ())
+  ENGINE_CLASS(SaveManager, engine::Component,
+               (isFirstSession, worldSaveInterval, worldSaveTimer, worldDataLoaded, SaveTutorialData, SaveWorld), (),
+               ())
 };
 
 }  // namespace game

@@ -13,12 +13,18 @@ class RemoteConfigControl : public engine::Component {
   static constexpr int kDefaultOpenCloseStoreInterInterval = 15;
   static constexpr int kDefaultStartCash = 100;
   static constexpr int kDefaultStartEnergy = 100;
+  static constexpr int kDefaultRateDayInterval = 20;
+  static constexpr int kDefaultCheckoutInterInterval = 5;
 
   // Toggles of the store sign between two interstitial requests.
   int openCloseStoreInterInterval = kDefaultOpenCloseStoreInterInterval;
   // Cash and energy of a new game.
   int startCash = kDefaultStartCash;
   int startEnergy = kDefaultStartEnergy;
+  // Game days between two offers of the rate-us dialog (-1: every day).
+  int rateDayInterval = kDefaultRateDayInterval;
+  // Checkouts between two interstitial requests.
+  int checkout_inter_interval = kDefaultCheckoutInterInterval;
 
   // The scene's value, or the default when the scene has no remote settings.
   static int OpenCloseStoreInterInterval() {
@@ -27,11 +33,16 @@ class RemoteConfigControl : public engine::Component {
   }
   static int StartCash() { return instance ? instance->startCash : kDefaultStartCash; }
   static int StartEnergy() { return instance ? instance->startEnergy : kDefaultStartEnergy; }
+  static int RateDayInterval() { return instance ? instance->rateDayInterval : kDefaultRateDayInterval; }
+  static int CheckoutInterInterval() {
+    return instance ? instance->checkout_inter_interval : kDefaultCheckoutInterInterval;
+  }
 
  protected:
   void Created() override { instance = this; }
 
-  ENGINE_CLASS(RemoteConfigControl, engine::Component, (openCloseStoreInterInterval, startCash, startEnergy), (), ())
+  ENGINE_CLASS(RemoteConfigControl, engine::Component,
+               (openCloseStoreInterInterval, startCash, startEnergy, rateDayInterval, checkout_inter_interval), (), ())
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@ class Singleton : public engine::Component {
   bool IsRegisteredInstance() const { return instance_.TryGet() == static_cast<const T*>(this); }
 
  private:
+  // Only T itself derives from its singleton base.
   Singleton() = default;
   friend T;
   friend struct engine::TypeAccess;

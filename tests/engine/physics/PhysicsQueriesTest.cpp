@@ -114,3 +114,24 @@ TEST_F(PhysicsQueriesTest, PenetrationPointsTheWayOut) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A body of several boxes is one compound; a box placed over it finds it, and an empty spot finds nothing.
+TEST_F(PhysicsFixture, AnOverlapFindsABodyOfSeveralColliders) {
+  Node& shelf = Node::Create("shelf");
+  for (float x : {-0.5f, 0.5f})
+    shelf.AddComponent<BoxCollider>([x](BoxCollider& c) {
+      c.SetCenter({x, 0.5f, 0});
+      c.SetSize({0.1f, 1, 0.4f});
+    });
+  Body(*shelf.GetComponent<BoxCollider>(), true);
+  RunFrames(1);
+  std::array<Ref<Collider>, 16> found;
+  EXPECT_GT(physics.OverlapBox({0.5f, 0.5f, 0}, Vec3(0.2f), QuatIdentity(), found), 0);
+  EXPECT_EQ(physics.OverlapBox({3, 0.5f, 0}, Vec3(0.2f), QuatIdentity(), found), 0);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -49,6 +49,23 @@ TEST(Records, ReadLeniently) {
   EXPECT_EQ(records::ToJson(s).find("cheat"), std::string::npos);  // undeclared members are not written back
 }
 
+struct Unlocks {
+  std::vector<bool> floors;
+};
+BOOST_DESCRIBE_STRUCT(Unlocks, (), (floors))
+
+TEST(Records, ListsOfFlagsAreWrittenAsBooleansAndReadBackFlagByFlag) {
+  Unlocks u;
+  u.floors = {true, false, true};
+  std::string text = records::ToJson(u);
+  EXPECT_EQ(text, R"({"floors":[true,false,true]})");
+  Unlocks back;
+  ASSERT_TRUE(records::FromJson(text, back));
+  EXPECT_EQ(back.floors, u.floors);
+  ASSERT_TRUE(records::FromJson(R"({"floors":[true,3,true,false]})", back));
+  EXPECT_EQ(back.floors, (std::vector<bool>{true, false, true, false})) << "a flag of the wrong kind reads as unset";
+}
+
 TEST(Records, TextsThatAreNoRecordLeaveItUntouched) {
   std::string deep(records::kMaxDepth + 1, '[');
   const std::string cases[] = {

@@ -67,10 +67,10 @@ class BrokenCatalogue : public ::testing::Test {
 };
 
 TEST_F(BrokenCatalogue, StopsTheLoadNamingEachFileAndKey) {
-  Break("products.json", "\"packageSize\": 12,", "");
-  Break("products.json", "\"boxSO\": \"boxtshirt12\"", "\"boxSO\": \"boxtshirt13\"");
-  Break("licenses.json", "\"DaisyCropTee\"", "\"DaisyCroppedTee\"");
-  Break("boxes.json", "\"itemPrefab\": \"box/boxtshirt8\"", "\"itemPrefab\": \"box/boxtshirt9\"");
+  Break("products.json", R"("packageSize": 12,)", "");
+  Break("products.json", R"("boxSO": "boxtshirt12")", R"("boxSO": "boxtshirt13")");
+  Break("licenses.json", R"("DaisyCropTee")", R"("DaisyCroppedTee")");
+  Break("boxes.json", R"("itemPrefab": "box/boxtshirt8")", R"("itemPrefab": "box/boxtshirt9")");
   std::string message = Load();
   std::string products = (root / "catalogue" / "products.json").string();
   EXPECT_NE(message.find("\n" + products + ": assets.CloudcottonTee.packageSize: missing"), std::string::npos)

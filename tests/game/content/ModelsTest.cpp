@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/BoxDesign.h"
 #include "content/ContainerDesign.h"
 #include "content/ProductModels.h"
@@ -84,14 +86,16 @@ TEST(ContainerDesigns, EveryAreaStandsInsideItsPieceAndEveryBoxHoldsItsPackage) 
   for (const char* name :
        {"OakWallShelf", "FoldingTable", "ClothesRail", "DoubleRail", "ShoeWall", "ShoeBench", "BagWall",
         "AccessoryStand", "HatStand", "SunglassTower", "GlassCabinet", "DoubleGlassCabinet", "GlassCounter"}) {
-    auto design = DesignOf(name);
-    ASSERT_TRUE(design) << name;
+    std::optional<ContainerDesign> design = DesignOf(name);
+    ASSERT_TRUE(design.has_value()) << name;
+    if (!design) continue;
     EXPECT_FALSE(design->areas.empty()) << name;
     EXPECT_GT(design->footprint.Min().y, 0) << name << ": the ghost's check box keeps off the floor";
   }
   for (std::string_view name : BoxNames()) {
-    auto box = BoxDesignOf(name);
-    ASSERT_TRUE(box);
+    std::optional<BoxDesign> box = BoxDesignOf(name);
+    ASSERT_TRUE(box.has_value());
+    if (!box) continue;
     EXPECT_LE(box->outer.x, 1.0f) << name << " is carried in front of the eyes";
   }
   EXPECT_FALSE(DesignOf("NoSuchShelf"));

@@ -5,13 +5,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "game/GameFixture.h"
+#include "game/hud/InfoBox.h"
 #include "game/hud/InteractionButton.h"
+#include "game/hud/LocalizedText.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
 #include "game/player/CameraController.h"
 #include "game/player/Pickable.h"
 #include "game/player/Player.h"
 #include "game/props/TrashBin.h"
+#include "game/store/ItemSO.h"
 #include "game/store/SceneReferences.h"
 
 namespace game {
@@ -127,6 +130,23 @@ TEST_F(HandsTest, TheTrashBinTakesACartonThrownIntoIt) {
   EXPECT_EQ(swallowed, 1);
   EXPECT_EQ(Notice(), engine::LocalizedString("Messages", "itemRecycled").Text());
   EXPECT_FALSE(bin.outlines[0]->IsEnabled());
+}
+
+TEST_F(HandsTest, PointingAtABoxShowsWhatItHoldsUntilTheBoxIsGone) {
+  StandAt({-4, 0, 0}, 0);
+  ItemSO& product = *engine::assets::Find<ItemSO>("CloudcottonTee");
+  engine::Node& box = product.Spawn({-4, 0.2f, 1.3f}, engine::QuatIdentity());
+  Seconds(0.5f);
+  LookAt(box.GetTransform().Position());
+  InfoBox& popup = *hud().infoBox;
+  ASSERT_TRUE(popup.GetNode().ActiveSelf());
+  EXPECT_EQ(popup.inspectingObject.TryGet(), &box);
+  EXPECT_NE(popup.itemName->GetComponent<engine::Text>()->GetText().find(product.itemName), std::string::npos);
+  EXPECT_NE(popup.count->GetComponent<engine::Text>()->GetText().find(std::to_string(product.packageSize)),
+            std::string::npos);
+  engine::Destroy(box);
+  Frames(2);
+  EXPECT_FALSE(popup.GetNode().ActiveSelf());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class StoreDatabaseTest : public ::testing::Test {
     refs->cheatManager = cheats;
     refs->itemBoxFactory = node.AddComponent<ItemBoxFactory>();
     store->onLevelUpdate.Add(engine::Callback<int, int>::Function(
-        nullptr, [this](int level, int exp) { levelUps.push_back({level, exp}); }));
+        nullptr, [this](int level, int exp) { levelUps.emplace_back(level, exp); }));
   }
   Item& Unit(const std::string& name) { return engine::Node::Create(name).AddComponent<Item>(); }
 
