@@ -23,7 +23,7 @@ Texture& Paint(const std::string& name, int size, F colorAt, TextureWrap wrap = 
       Color c = colorAt(x, y);
       for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<uint8_t>(mathf::Clamp01(v) * 255.0f));
     }
-  Texture& t = assets::Store().Create<Texture>(name);
+  auto& t = assets::Store().Create<Texture>(name);
   t.SetPixels(size, size, rgba, TextureFilter::Mipmapped, wrap);
   return t;
 }

@@ -74,13 +74,14 @@ void BuildStock(const ShopCounts& counts) {
   }
   layout.boxes = {5.0f, 0, 1.0f};
   for (int i = 0; i < counts.people; ++i)
-    layout.people.push_back({-10.0f + 4.0f * static_cast<float>(i % 6), 0, 3.5f + 3.1f * static_cast<float>(i % 4)});
+    layout.people.emplace_back(-10.0f + 4.0f * static_cast<float>(i % 6), 0, 3.5f + 3.1f * static_cast<float>(i % 4));
   BuildStock(counts, layout);
 }
 
 void BuildStock(const ShopCounts& counts, const StockLayout& layout) {
   Material& goods = Material::Create("goods", ShaderKind::LitColor);
   std::vector<Mesh*> products;
+  products.reserve(kProducts);
   for (int i = 0; i < kProducts; ++i) products.push_back(&MakeMesh("product " + std::to_string(i), models::Product(i)));
   Mesh& shelf = MakeMesh("shelf", models::Shelf());
   int shelves = static_cast<int>(layout.shelves.size());
@@ -95,10 +96,10 @@ void BuildStock(const ShopCounts& counts, const StockLayout& layout) {
   }
   Mesh& box = MakeMesh("box", models::CardboardBox());
   for (int i = 0; i < counts.boxes; ++i) {
-    int pile = i / 4, level = i % 4;
+    int pile = i / 4, level = i % 4, row = pile / 8, column = pile % 8;
     Put(box, goods,
-        layout.boxes + Vec3(0.7f * static_cast<float>(pile % 8), 0.18f + 0.36f * static_cast<float>(level),
-                            0.6f * static_cast<float>(pile / 8)),
+        layout.boxes + Vec3(0.7f * static_cast<float>(column), 0.18f + 0.36f * static_cast<float>(level),
+                            0.6f * static_cast<float>(row)),
         {0, static_cast<float>((i * 37) % 20) - 10.0f, 0});
   }
   Mesh& head = MakeMesh("head", models::Head());
