@@ -50,7 +50,7 @@ void AdsManager::ShowRewardVideo(const engine::Callback<>& actionDone, std::stri
 }
 
 void AdsManager::InitMaxSDK() {
-  services::MediationPort& mediation = services::Get<services::MediationPort>();
+  auto& mediation = services::Get<services::MediationPort>();
   mediation.initialized.Add(engine::Bind<&AdsManager::OnInitialized>(this));
   mediation.SetSdkKey(services::ReadServiceSettings().mediationSdkKey);
   mediation.Initialize();
