@@ -29,6 +29,7 @@ constexpr float kReachHeight = 2.2f;
 constexpr engine::Vec2 kTagSize{200, 64};
 constexpr float kTagScale = 0.001f;
 constexpr float kTagText = 44;
+constexpr float kTagTextSmallest = 24;
 // The price camera stands back from the area and a little above it.
 constexpr float kCameraBack = 1.0f;
 constexpr float kCameraRise = 0.3f;
@@ -120,6 +121,8 @@ void PriceTag(game::ItemArea& area, const AreaDesign& design) {
     plate.SetType(engine::ImageType::Sliced);
   });
   area.price = Label(node, "price", kTagText, {-kTagSize.x * 0.06f, 0}, {kTagSize.x * 0.85f, kTagSize.y});
+  // A count and a price of several digits shrink to stay on the card's one line.
+  area.price->SetBestFit(true, kTagTextSmallest, kTagText);
   area.count = Label(node, "count", kTagText * 0.5f, {kTagSize.x * 0.41f, kTagSize.y * 0.22f}, {34, 26});
   area.priceCanvas = node;
 }

@@ -2,6 +2,7 @@
 
 #include "content/Growth.h"
 #include "content/Hud.h"
+#include "content/Introduction.h"
 #include "content/Layers.h"
 #include "content/PlayerRig.h"
 #include "content/Props.h"
@@ -18,6 +19,8 @@
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/save/SaveManager.h"
+#include "game/session/DaysAndSessionsCounter.h"
+#include "game/session/RemoteConfigControl.h"
 #include "game/settings/SettingManager.h"
 #include "game/sound/AudioManager.h"
 #include "game/store/SceneReferences.h"
@@ -43,6 +46,8 @@ Services BuildServices() {
     audio.bgMusicAS = music;
     AssignSounds(audio);
   });
+  node.AddComponent<game::RemoteConfigControl>();
+  engine::Node::Create("session counter").AddComponent<game::DaysAndSessionsCounter>();
   refs.saveManager = node.AddComponent<game::SaveManager>();
   refs.gameManager = node.AddComponent<game::GameManager>();
   refs.localizedStringManager = node.AddComponent<game::LocalizationStringManager>();
@@ -72,6 +77,8 @@ void BuildGameScene() {
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
   BuildGrowth(refs, shop);
   BuildStoreOperations(shop, refs);
+  BuildObjectiveChain(refs);
+  BuildIntroduction(refs, services.input);
 }
 
 }  // namespace content

@@ -50,6 +50,7 @@ namespace theme = content::theme;
 
 constexpr float kMargin = theme::kSpace6;
 constexpr Vec2 kButtonSize{340, theme::kTouch};
+constexpr float kTipDisc = theme::kTouch;
 constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
 constexpr float kBannerHeight = 104;
 constexpr Vec2 kKeypadKey{150, 104};
@@ -63,8 +64,10 @@ game::InteractionButton& MakeButtonTemplate() {
                                          theme::kCard, theme::kTeal);
   auto& rect = static_cast<RectTransform&>(pill.GetTransform());
   rect.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize(kButtonSize);
-  RectTransform& tip = kit::Card("tip", rect, {0.5f, 1}, {360, 88}, theme::kCoral, {0, 64});
-  kit::Icon(tip, theme::kIconHand, 44, theme::kWhite).GetTransform().SetLocalEulerAngles({0, 0, -90});
+  // The tip: a coral disc beside the pill, its hand pointing at it, so that it reads as no button of its own.
+  RectTransform& tip =
+      kit::Card("tip", rect, {0, 0.5f}, Vec2(kTipDisc), theme::kCoral, {-kTipDisc * 0.75f, 0}, kTipDisc / 2);
+  kit::Icon(tip, theme::kIconHand, 44, theme::kWhite);
   tip.GetNode().AddComponent<game::Jiggle>();
   tip.GetNode().SetActive(false);
   rect.GetNode().AddComponent<game::UIShowUp>();

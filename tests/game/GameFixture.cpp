@@ -2,6 +2,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/session/LoadingPanel.h"
+#include "game/store/SceneReferences.h"
+#include "game/tutorials/ControlsTutorial.h"
 
 namespace game::testing {
 
@@ -13,6 +16,11 @@ engine::Vec2 GameTest::ScreenPointOf(const engine::Node& node) {
   engine::Vec4 screen =
       canvas.ScreenFromCanvas() * glm::inverse(canvas.GetTransform().LocalToWorld()) * engine::Vec4(middle, 1);
   return {screen.x, screen.y};
+}
+
+void GameTest::SkipStartUp() {
+  if (LoadingPanel* loading = SceneReferences::Get().loadingPanel.TryGet()) loading->loadTime = 0;
+  if (ControlsTutorial* intro = ControlsTutorial::TryInstance()) intro->SetEnabled(false);
 }
 
 }  // namespace game::testing

@@ -40,6 +40,10 @@ class GameTest : public ::testing::Test {
 
   void SetUp() override {
     engine::prefs::SetBackend(engine::prefs::MakeMemoryBackend());
+    Boot();
+  }
+  // Builds the game on the preference store as it stands: a restart when the store holds a save.
+  void Boot() {
     engine::settings::Set(ReadSettings());
     engine::Random::Shared().Seed(1234);
     world = std::make_unique<engine::World>();
@@ -53,7 +57,16 @@ class GameTest : public ::testing::Test {
       renderer->SetDrawing(false);
     }
     app::StartGame(*world);
+    if (!fullStartUp) SkipStartUp();
     Frames(2);
+  }
+  // Tests of the shop's rules start in an open shop: no loading screen, no introduction.
+  void SkipStartUp();
+  // Ends the game as closing its window does, and starts it again on the same store.
+  void Restart() {
+    world->SendQuit();
+    world.reset();
+    Boot();
   }
   void TearDown() override {
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "the game logged an error";
@@ -95,6 +108,8 @@ class GameTest : public ::testing::Test {
 
   static constexpr engine::Vec2 kScreen{1920, 1080};
   int errorsBefore = engine::log::ErrorCount();
+  // The start as a player sees it: the loading screen and, in a first session, the introduction.
+  bool fullStartUp = false;
   std::unique_ptr<engine::World> world;
   static inline engine::Window* window_ = nullptr;
 };

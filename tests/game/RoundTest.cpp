@@ -3,11 +3,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
-#include "game/GameFixture.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
+#include "game/inventory/InventoryFixture.h"
 #include "game/inventory/Item.h"
 #include "game/inventory/ItemArea.h"
 #include "game/inventory/ItemBox.h"
@@ -29,10 +31,10 @@ using engine::Vec3;
 // A player's round through touches alone: walk with the joystick, look with drags,
 // pick a carton up, throw it into the bin, open the shop at the door sign, switch
 // the music off in the settings and set a price at a stocked shelf.
-class RoundTest : public testing::GameTest {
+class RoundTest : public testing::InventoryTest {
  protected:
-  Player& player() const { return *SceneReferences::Get().player; }
-  engine::Transform& eye() const { return SceneReferences::Get().mainCam->GetTransform(); }
+  // Frames of a touch that no object takes for a tap.
+  static constexpr int kLongerThanATap = 15;
   Vec2 JoystickCentre() const { return ScreenPointOf(InputManager::instance->joystickMove->GetNode()); }
 
   // Pushes the joystick towards `direction` (screen axes) for `seconds`.
@@ -46,8 +48,8 @@ class RoundTest : public testing::GameTest {
     Frames(1);
   }
   // Drags across the look panel until the crosshair points at `target`, one small step a frame.
-  // A finger that lifts where it went down is a tap, which would use what the crosshair points at,
-  // so there is no drag at all when the crosshair is already there.
+  // A short touch is a tap on what lies under the finger, so there is no drag at all when the
+  // crosshair is already there, and a short drag rests before it lifts.
   void TurnTowards(Vec3 target) {
     auto aimError = [&] {
       Vec3 local = glm::inverse(eye().Rotation()) * (target - eye().Position());
@@ -57,24 +59,63 @@ class RoundTest : public testing::GameTest {
     Vec2 at = Centre() + Vec2(300, 0);
     input().PointerDown(6, at);
     Frames(1);
-    for (int i = 0; i < 600; ++i) {
+    int frames = 1;
+    for (; frames < 600; ++frames) {
       Vec2 error = aimError();
       if (glm::length(error) < 0.01f) break;
       at += Vec2(engine::mathf::Clamp(error.x * 60, -6.0f, 6.0f), engine::mathf::Clamp(error.y * 60, -6.0f, 6.0f));
       input().PointerMove(6, at);
       Frames(1);
     }
+    if (frames < kLongerThanATap) Frames(kLongerThanATap - frames);
     input().PointerUp(6, at);
     Seconds(0.3f);
   }
   // Turns towards a spot and walks there with the joystick until it is `metres` away.
-  void Approach(Vec3 target, float metres) {
+  void WalkUpTo(Vec3 target, float metres) {
     for (int i = 0; i < 60; ++i) {
       Vec3 feet = player().GetTransform().Position();
       if (glm::length(Vec2(target.x - feet.x, target.z - feet.z)) < metres) return;
       TurnTowards({target.x, eye().Position().y, target.z});
       Walk({0, 1}, 0.1f);
     }
+  }
+  // The HUD button with that label, or null.
+  static engine::Node* ButtonLabelled(const engine::LocalizedString& label) {
+    for (const auto& ref : UIManager::Instance().interactionButtons)
+      if (ref->text->GetText() == label.Text()) return &ref->GetNode();
+    return nullptr;
+  }
+  // A tap on the price slider's track at a share of its length.
+  void TapSlider(const SetPrice& editor, float share) {
+    auto& track = static_cast<engine::RectTransform&>(editor.slider->GetTransform());
+    Vec2 centre = ScreenPointOf(track.GetNode());
+    float half = (track.Size().x / 2 - 30) * engine::Canvas::RootOf(track.GetNode())->ScaleFactor();
+    Tap({centre.x - half + 2 * half * share, centre.y});
+  }
+  // Taps a number into the keypad, key by key, and its OK.
+  void TapKeypad(const std::string& number) {
+    engine::Node& pad = UIManager::Instance().numpadKeyboard->GetNode();
+    for (char digit : number) TapNode(*pad.FindChild("keys")->FindChild(std::string(1, digit)));
+    TapNode(*pad.FindChild("ok"));
+  }
+  // Walks up to the door sign and taps it.
+  void FlipTheDoorSign() {
+    StoreBoard& sign = *StoreBoard::Instance;
+    WalkUpTo(sign.GetTransform().Position(), 1.8f);
+    TurnTowards(sign.GetTransform().Position());
+    ASSERT_EQ(player().pointingObject.TryGet(), &sign);
+    Tap(Centre());
+  }
+  // Opens the settings panel, taps a switch of it and closes it again.
+  void FlipInTheSettings(const engine::Switch& option) {
+    SettingManager& settings = *SceneReferences::Get().settingManager;
+    TapNode(*UIManager::Instance().overlay->GetNode().FindChild("settings button"));
+    Seconds(0.6f);
+    TapNode(option.GetNode());
+    TapNode(*settings.GetNode().FindChild("buttons")->FindChild("close"));
+    Seconds(0.6f);
+    EXPECT_FALSE(settings.GetNode().ActiveSelf());
   }
   Pickable& Carton(Vec3 at) {
     engine::Node& node = engine::Node::Create("carton");
@@ -113,38 +154,28 @@ TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopMutesTheMusicAnd
 
   // Over to the carton, which lies between the player and the bin.
   Vec3 start = player().GetTransform().Position();
-  Approach(carton.GetTransform().Position(), 1.6f);
+  WalkUpTo(carton.GetTransform().Position(), 1.6f);
   EXPECT_GT(glm::length(player().GetTransform().Position() - start), 1) << "the joystick walked the player";
   TurnTowards(carton.GetTransform().Position());
   ASSERT_EQ(player().pointingObject.TryGet(), &carton);
   Tap(Centre());
   ASSERT_EQ(player().pickupObject.TryGet(), &carton);
 
-  Approach(binAt, 1.8f);
+  WalkUpTo(binAt, 1.8f);
   TurnTowards(binAt + Vec3(0, 0.5f, 0));
   ASSERT_EQ(carton.trashBin.TryGet(), &bin) << "close enough to aim at the bin";
   TapNode(player().throwBtn->GetNode());
   Seconds(1);
   EXPECT_FALSE(cartonRef);
 
-  StoreBoard& sign = *StoreBoard::Instance;
-  Approach(sign.GetTransform().Position(), 1.8f);
-  TurnTowards(sign.GetTransform().Position());
-  ASSERT_EQ(player().pointingObject.TryGet(), &sign);
-  Tap(Centre());
-  EXPECT_TRUE(sign.isStoreOpen);
-
+  FlipTheDoorSign();
+  ASSERT_TRUE(StoreBoard::Instance->isStoreOpen);
   SettingManager& settings = *SceneReferences::Get().settingManager;
-  TapNode(*UIManager::Instance().overlay->GetNode().FindChild("settings button"));
-  Seconds(0.6f);
-  TapNode(settings.musicSwitch->GetNode());
+  FlipInTheSettings(*settings.musicSwitch);
   EXPECT_FALSE(settings.music());
-  TapNode(*settings.GetNode().FindChild("buttons")->FindChild("close"));
-  Seconds(0.6f);
-  EXPECT_FALSE(settings.GetNode().ActiveSelf());
 
   // At the stocked shelf: price mode, a step up, and the price is set.
-  Approach(area->GetTransform().Position(), 1.7f);
+  WalkUpTo(area->GetTransform().Position(), 1.7f);
   TurnTowards(area->GetTransform().Position());
   engine::Node* setPrice = nullptr;
   for (const auto& ref : UIManager::Instance().interactionButtons)
@@ -159,6 +190,132 @@ TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopMutesTheMusicAnd
   TapNode(*editor.GetNode().FindChild("panel")->FindChild("confirm"));
   EXPECT_FLOAT_EQ(area->itemData->price, before + 1);
   EXPECT_TRUE(area->itemData->userSetPriced);
+}
+
+// The whole round in the shop as the first session sets it up, through touches alone.
+TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOpenedAndTheSettingsChanged) {
+  SpawnStartingProps();
+  Container& cabinet = Furniture("GlassCabinet", {-3.4f, 0, -0.9f}, 0);
+  auto& doors = dynamic_cast<DoorContainer&>(cabinet);
+  ItemSO& tee = Product("CloudcottonTee");
+  const LocalizationStringManager& texts = LocalizationStringManager::Get();
+
+  // The box: picked up and opened.
+  Vec3 boxAt = box->GetTransform().Position();
+  WalkUpTo(boxAt, 1.3f);
+  TurnTowards(boxAt);
+  ASSERT_EQ(player().pointingObject.TryGet(), box);
+  Tap(Centre());
+  ASSERT_EQ(player().pickupObject.TryGet(), box);
+  Frames(2);
+  TapButton(box->openBtn);
+  ASSERT_TRUE(box->isOpened);
+  Seconds(0.5f);
+
+  // The cabinet opens for the box, and refuses a tee with its notice.
+  Vec3 glassAt = cabinet.itemAreas[1]->GetTransform().TransformPoint({0, 0.1f, 0});
+  WalkUpTo(glassAt, 1.2f);
+  TurnTowards(glassAt);
+  ItemArea* aimed = box->pointingArea.TryGet();
+  ASSERT_TRUE(aimed && aimed->GetComponentInParent<Container>() == &cabinet);
+  EXPECT_TRUE(doors.doorOpened) << "a box aimed at a cabinet's shelf opens its doors";
+  TapButton(box->placeItemBtn);
+  EXPECT_NE(Notice().find(Message("canOnlyDisplayIn").substr(0, 8)), std::string::npos) << Notice();
+  EXPECT_TRUE(aimed->itemList.empty());
+  EXPECT_EQ(box->itemList.size(), 12u);
+
+  // Stocked unit by unit onto the middle shelf, and two taken back.
+  ItemArea& area = *shelf->itemAreas[1];
+  Vec3 areaAt = area.GetTransform().TransformPoint({0, 0.1f, 0});
+  WalkUpTo(areaAt, 1.3f);
+  TurnTowards(areaAt);
+  ASSERT_EQ(box->pointingArea.TryGet(), &area);
+  for (int placed = 1; placed <= 12; ++placed) {
+    TapButton(box->placeItemBtn);
+    ASSERT_EQ(static_cast<int>(area.itemList.size()), placed);
+    Seconds(0.2f);
+  }
+  Frames(2);
+  TapButton(box->takeItemBtn);
+  Seconds(0.2f);
+  TapButton(box->takeItemBtn);
+  EXPECT_EQ(area.itemList.size(), 10u);
+  EXPECT_EQ(box->itemList.size(), 2u);
+  EXPECT_EQ(store().displayedItems.size(), 10u);
+
+  // Into the bin.
+  TrashBin& bin = *world->FindFirst<TrashBin>();
+  Vec3 lid = bin.GetTransform().Position() + Vec3(0, 0.6f, 0);
+  WalkUpTo(lid, 1.6f);
+  TurnTowards(lid);
+  ASSERT_EQ(box->trashBin.TryGet(), &bin);
+  engine::Ref<ItemBox> thrown(box);
+  TapButton(player().throwBtn);
+  Seconds(1.5f);
+  EXPECT_FALSE(thrown);
+
+  // A price: the slider, a step, the keypad, then confirmed.
+  WalkUpTo(area.GetTransform().Position(), 1.7f);
+  TurnTowards(area.GetTransform().Position());
+  engine::Node* setPrice = ButtonLabelled(texts.setPriceString);
+  ASSERT_NE(setPrice, nullptr);
+  TapNode(*setPrice);
+  Frames(2);
+  SetPrice& editor = *area.changePriceCam->GetComponentInChildren<SetPrice>(true);
+  engine::Node& panel = *editor.GetNode().FindChild("panel");
+  TapSlider(editor, 0.5f);
+  float slid = editor.currentPrice;
+  EXPECT_GT(slid, editor.minPrice);
+  TapNode(*panel.FindChild("+1.0"));
+  EXPECT_FLOAT_EQ(editor.currentPrice, slid + 1);
+  TapNode(*panel.FindChild("price"));
+  Seconds(0.6f);
+  TapKeypad("7.5");
+  EXPECT_FLOAT_EQ(editor.currentPrice, engine::mathf::Clamp(7.5f, editor.minPrice, editor.maxPrice));
+  float typed = editor.currentPrice;
+  TapNode(*panel.FindChild("confirm"));
+  EXPECT_FLOAT_EQ(tee.price, typed);
+  EXPECT_TRUE(tee.userSetPriced);
+  Seconds(0.6f);
+
+  // The shelf: carried, turned a quarter and put down on the open floor; its goods return to sale.
+  Vec3 middle = shelf->GetTransform().Position() + Vec3(0, 1.0f, 0);
+  TurnTowards(middle);
+  ASSERT_EQ(player().pointingObject.TryGet(), shelf);
+  Tap(Centre());
+  ASSERT_EQ(player().pickupObject.TryGet(), shelf);
+  EXPECT_TRUE(store().displayedItems.empty());
+  Seconds(0.1f);
+  TapButton(shelf->rotateBtn);
+  EXPECT_EQ(shelf->rotation, 270);
+  Vec3 spot{-4.6f, 0, 1.0f};
+  WalkUpTo(spot, 2.0f);
+  TurnTowards(spot);
+  Seconds(0.5f);
+  ASSERT_TRUE(shelf->canPlace);
+  TapButton(shelf->placeBtn);
+  EXPECT_FALSE(player().pickupObject);
+  Seconds(1.2f);
+  EXPECT_EQ(store().displayedItems.size(), 10u);
+
+  // The cabinet by hand: opened and shut.
+  Vec3 cabinetAt = cabinet.GetTransform().Position() + Vec3(0, 1.0f, 0);
+  WalkUpTo(cabinetAt + cabinet.GetTransform().Forward() * 1.5f, 0.3f);
+  TurnTowards(cabinetAt);
+  ASSERT_EQ(player().pointingObject.TryGet(), &cabinet);
+  EXPECT_FALSE(doors.doorOpened) << "the doors shut when the box turned away";
+  TapButton(doors.open);
+  EXPECT_TRUE(doors.doorOpened);
+  Seconds(0.6f);
+  TapButton(doors.close);
+  EXPECT_FALSE(doors.doorOpened);
+
+  // The door sign, and the sound effects switched off in the settings.
+  FlipTheDoorSign();
+  EXPECT_TRUE(StoreBoard::Instance->isStoreOpen);
+  SettingManager& settings = *SceneReferences::Get().settingManager;
+  FlipInTheSettings(*settings.sfxSwitch);
+  EXPECT_FALSE(settings.sfx());
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ void TrackerManager::TrackLevel(int level, bool isStart) {
   Send("level_status", {{"level", std::to_string(level)}, {"action_type", isStart ? "_start" : "_finish"}});
 }
 
+void TrackerManager::TrackTutorial(const std::string& tutName, int tutStep) {
+  Send("tutorial", {{"step", static_cast<double>(tutStep)}, {"tutorial_name", tutName}});
+}
+
 void TrackerManager::TrackThrowBox(bool isDestroyed, int itemRemain) {
   Send("throw_box",
        {{"status", itemRemain >= 1 ? "_items" : "_empty"}, {"placement", isDestroyed ? "TrashBin" : "Normal"}});

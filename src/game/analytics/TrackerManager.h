@@ -18,6 +18,8 @@ class TrackerManager : public engine::Component {
   inline static engine::Ref<TrackerManager> instance;
 
   void TrackLevel(int level, bool isStart);
+  // A step of the tutorial was started.
+  void TrackTutorial(const std::string& tutName, int tutStep);
   void TrackThrowBox(bool isDestroyed, int itemRemain);
   void TrackHardCurrency(int amount, const std::string& placement, bool isRw);
   void TrackSoftCurrency(float amount, const std::string& placement, bool isRw);

@@ -13,7 +13,9 @@
 #include "game/day/DaynightManager.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
+#include "game/hud/RateBox.h"
 #include "game/hud/UIManager.h"
+#include "game/session/DaysAndSessionsCounter.h"
 #include "game/session/LoadingPanel.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
@@ -54,7 +56,8 @@ void GameManager::SpawnNpc() {
 
 void GameManager::RemoveCustomer(CustomerFSM& customer) { std::erase(customers, engine::Ref<CustomerFSM>(customer)); }
 
-// The start of a session: its analytics, then, once the game is open, the day's report starts counting.
+// The start of a session: its analytics, then, once the game is open, the day's report starts counting;
+// from the second session on the rate-us dialog is offered.
 engine::Routine GameManager::IE_Session() {
   if (TrackerManager* tracker = TrackerManager::instance.TryGet()) tracker->TrackSessionStart();
   co_await engine::WaitUntil{[] {
@@ -63,6 +66,13 @@ engine::Routine GameManager::IE_Session() {
   }};
   co_await engine::WaitSeconds{kSessionTrackingDelay};
   if (DaySumaryPanel* report = SceneReferences::Get().daySumaryPanel.TryGet()) report->StartTracking();
+  DaysAndSessionsCounter* counter = DaysAndSessionsCounter::instance.TryGet();
+  UIManager* hud = SceneReferences::Get().uiManager.TryGet();
+  RateBox* rating = hud ? hud->rateBox.TryGet() : nullptr;
+  if (!counter || counter->sessions < 2 || !rating) co_return;
+  rating->OpenRateBox();
+  engine::Ref<RateBox> shown(rating);
+  co_await engine::WaitWhile{[shown] { return shown && shown->panel && shown->panel->GetNode().ActiveInHierarchy(); }};
 }
 
 void GameManager::EnableCashierNPC() {

@@ -121,6 +121,36 @@ void ItemArea::Forget() {
   LoadOBJ(nullptr);
 }
 
+int ItemArea::Restore(ItemSO& product, const std::vector<int>& slots) {
+  Adopt(product);
+  if (AreaTypeGrid* layout = FittingLayout(product)) currentAreaType = layout;
+  AreaTypeGrid* layout = currentAreaType.TryGet();
+  StoreDatabase* store = Store();
+  int skipped = 0;
+  for (int index : slots) {
+    engine::Transform* slot = layout && index >= 0 && static_cast<size_t>(index) < layout->itemStorePos.size()
+                                  ? layout->itemStorePos[static_cast<size_t>(index)].TryGet()
+                                  : nullptr;
+    if (!slot || slot->ChildCount() > 0) {
+      ++skipped;
+      continue;
+    }
+    Item* item = GetWorld().Instantiate(product.itemPrefab.Get(), slot).GetComponent<Item>();
+    if (!item) throw engine::NullReferenceError("the product's template has no item");
+    item->area = this;
+    item->container = container;
+    itemList.emplace_back(*item);
+    item->GetTransform().SetLocalPosition({item->pos.x, item->pos.y, 0});
+    item->GetTransform().SetLocalEulerAngles(iTemState == game::iTemState::notfolded ? kHung : engine::Vec3(0));
+    item->SetActiveObj(iTemState);
+    if (store) store->DisplayItem(*item);
+  }
+  if (itemList.empty()) Forget();
+  ShowTag(false, product.price);
+  if (engine::Text* label = count.TryGet()) label->SetText(std::to_string(itemList.size()));
+  return skipped;
+}
+
 void ItemArea::Clear() {
   StoreDatabase* store = Store();
   for (const auto& ref : itemList)

@@ -50,6 +50,9 @@ class ItemArea : public engine::Component {
   void OnItemChangePrice(float newPrice);
   void ToggleChangePriceCamera();
   void PlayAnim(int id);
+  // Shows the product in the saved slots of its first fitting layout, as the last
+  // session left it; returns how many slot indices did not fit the layout.
+  int Restore(ItemSO& product, const std::vector<int>& slots);
   // Empties the area at once: its items leave the stock and are destroyed (a developer key).
   void Clear();
   // Whether the price mode's camera is on.

@@ -74,14 +74,15 @@ engine::RaycastHit Player::GetClosestHit(int count) const {
   return internalHits[static_cast<size_t>(closest)];
 }
 
-// A box with a product shows what it holds, unless the pick-up tutorial waits for it to be picked up.
+// A box with a product shows what it holds, unless the pick-up tutorial waits for it to be picked up,
+// or the tap of this frame has just put it in the hands.
 void Player::UpdateInfoPopup(Interactable& pointed) {
   auto* box = pointed.GetComponent<ItemBox>();
   if (box) itemBox = box;
   ItemSO* product = box ? box->itemData.TryGet() : nullptr;
   UIManager* hud = UIManager::TryInstance();
   if (!hud) return;
-  if (!product || box->picked.Count() > 0) {
+  if (!product || box->picked.Count() > 0 || pickupObject.TryGet() == box) {
     hud->ShowInfoBox(false, nullptr, 0, nullptr, nullptr);
     return;
   }

@@ -27,7 +27,11 @@ void DataManager::Created() {
     engine::prefs::SetString(kKey, engine::field::WriteMembers(data, context).Dump());
   }
   FitFinishes(newUser);
-  engine::localization::Select(data.indexLanguage);
+  // A language this build does not have falls back to the new user's.
+  if (!engine::localization::Select(data.indexLanguage)) {
+    data.indexLanguage = newUser.indexLanguage;
+    engine::localization::Select(data.indexLanguage);
+  }
 }
 
 void DataManager::FitFinishes(const DataUser& newUser) {

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "game/day/DaynightManager.h"
 #include "game/hud/UIManager.h"
+#include "game/objectives/ObjectiveManager.h"
 #include "game/save/SaveRecords.h"
 #include "game/sections/Section.h"
 #include "game/session/RemoteConfigControl.h"
@@ -48,10 +52,16 @@ void SaveManager::SaveCurrency(float money, int energy) const {
   engine::prefs::Save();
 }
 
+// Cash that is not a finite number, or energy below 0, was never saved by the game: the start's values stand.
 void SaveManager::LoadCurrency() {
+  if (RemoteConfigControl* config = RemoteConfigControl::instance.TryGet())
+    config->OnFetchDone.Remove(engine::Bind<&SaveManager::LoadCurrency>(this));
   StoreDatabase& store = Store();
-  store.cash = engine::prefs::GetFloat(kMoneyKey, static_cast<float>(RemoteConfigControl::StartCash()));
+  auto startCash = static_cast<float>(RemoteConfigControl::StartCash());
+  store.cash = engine::prefs::GetFloat(kMoneyKey, startCash);
+  if (!std::isfinite(store.cash)) store.cash = startCash;
   store.energy = engine::prefs::GetInt(kEnergyKey, RemoteConfigControl::StartEnergy());
+  if (store.energy < 0) store.energy = RemoteConfigControl::StartEnergy();
   currencyLoaded_ = true;
   store.UpdateCurrency();
 }
@@ -64,8 +74,10 @@ void SaveManager::SaveStoreLevel(int level, int exp) const {
 
 void SaveManager::LoadStoreLevel() const {
   StoreDatabase& store = Store();
-  store.storeLevel = engine::prefs::GetInt(kLevelKey, 1);
-  store.exp = engine::prefs::GetInt(kExpKey, 0);
+  store.storeLevel = std::max(engine::prefs::GetInt(kLevelKey, 1), 1);
+  store.exp = std::max(engine::prefs::GetInt(kExpKey, 0), 0);
+  if (UIManager* hud = SceneReferences::Get().uiManager.TryGet())
+    hud->UpdateStoreLevel(store.storeLevel, static_cast<float>(store.exp), 0);
 }
 
 void SaveManager::SaveStoreName(const std::string& name) const {
@@ -86,6 +98,7 @@ void SaveManager::SaveItemPrice(const ItemSO& item) const {
 void SaveManager::LoadItem(ItemSO& item) const {
   item.userSetPriced = engine::prefs::GetInt(item.Name() + kSetPricedSuffix) == 1;
   float stored = engine::prefs::GetFloat(item.Name(), 0);
+  if (!std::isfinite(stored)) stored = 0;
   if (stored == 0) stored = item.packagePrice * kDefaultPriceShare;
   item.price = engine::mathf::RoundHalfEven(stored, 2);
 }
@@ -110,8 +123,6 @@ void SaveManager::LoadSection() const {
       }
 }
 
-// The loads whose records exist so far, in the order of the game's load. The currency loads at
-// once here; in a first session it is to wait for the remote settings once they are fetched.
 void SaveManager::SaveDay() const {
   if (DaynightManager* clock = SceneReferences::Get().daynightManager.TryGet()) {
     engine::prefs::SetInt(kDayKey, clock->Days());
@@ -129,8 +140,30 @@ void SaveManager::LoadDay() const {
   if (engine::Text* time = hud->time.TryGet()) time->SetText(kFirstClockText);
 }
 
+void SaveManager::SaveObjective(int index, int progress) const {
+  engine::prefs::SetInt(kObjectiveIndexKey, index);
+  engine::prefs::SetInt(kObjectiveProgressKey, progress);
+  engine::prefs::Save();
+}
+
+void SaveManager::LoadObjective() const {
+  if (ObjectiveManager* objectives = SceneReferences::Get().objectiveManager.TryGet())
+    objectives->LoadObjectiveSave(std::max(engine::prefs::GetInt(kObjectiveIndexKey), 0),
+                                  std::max(engine::prefs::GetInt(kObjectiveProgressKey), 0));
+}
+
+engine::Routine SaveManager::IE_LoadObjective() {
+  co_await engine::WaitSeconds{kObjectiveLoadDelay};
+  LoadObjective();
+}
+
+// A new game starts with the remote settings' cash and energy, once they are final.
 void SaveManager::FirstFrame() {
-  LoadCurrency();
+  RemoteConfigControl* config = RemoteConfigControl::instance.TryGet();
+  if (isFirstSession && config && !config->fetchDone)
+    config->OnFetchDone.Add(engine::Bind<&SaveManager::LoadCurrency>(this));
+  else
+    LoadCurrency();
   for (const auto& product : Store().allProductsData)
     if (product) product->Init();
   LoadSetting();
@@ -140,6 +173,7 @@ void SaveManager::FirstFrame() {
   LoadStoreLevel();
   LoadDay();
   LoadTutorialInfo();
+  if (!isFirstSession) engine::StartRoutine(*this, IE_LoadObjective());
   LoadStoreName();
   worldDataLoaded = true;
 }

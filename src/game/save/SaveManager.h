@@ -1,11 +1,11 @@
 #pragma once
-// Saving and loading of the game's progress. Here so far: the settings, the
-// tutorial record, the currencies, the level, the products' prices, licences,
-// sections and the store name, and the world record, whose orders come back with
-// the load (its containers and boxes come back with the world's load).
+// Saving and loading of the game's progress: whether this start is the first, the
+// whole load in a fixed order on the first frame, the world every few seconds of
+// real time and on pause and focus loss, and one save for each kind of progress.
 
 #include <vector>
 
+#include "engine/async/Routine.h"
 #include "engine/scene/World.h"
 #include "game/save/WorldSaveData.h"
 #include "game/settings/SettingSaveData.h"
@@ -33,6 +33,10 @@ class SaveManager : public engine::Component {
   static constexpr const char* kExpKey = "Exp";
   static constexpr const char* kStoreNameKey = "StoreName";
   static constexpr const char* kDayKey = "Day";
+  static constexpr const char* kObjectiveIndexKey = "ObjectiveIndex";
+  static constexpr const char* kObjectiveProgressKey = "ObjectiveProgress";
+  // A later session resumes the objective chain this long after the load.
+  static constexpr float kObjectiveLoadDelay = 0.1f;
   // What the clock label reads when the day is loaded.
   static constexpr const char* kFirstClockText = "07:00";
   static constexpr const char* kSetPricedSuffix = "_SetPriced";
@@ -67,12 +71,18 @@ class SaveManager : public engine::Component {
   void LoadSection() const;
   void SaveDay() const;
   void LoadDay() const;
+  void SaveObjective(int index, int progress) const;
+  // Hands the saved place in the objective chain to the objective manager.
+  void LoadObjective() const;
 
   // Writes the world record, with cash and energy; nothing before the load has finished.
   void SaveWorld();
   void LoadWorld();
   std::vector<ContainerSaveData> SaveContainers() const;
   std::vector<ItemBoxSaveData> SaveItemBoxes() const;
+  // Each returns how many saved entries did not fit the catalogue and were skipped.
+  int LoadContainer(std::vector<ContainerSaveData>& list) const;
+  int LoadItemBoxes(const std::vector<ItemBoxSaveData>& list) const;
 
   void SaveSetting(const SettingSaveData& data) const;
   // Hands the saved settings, or none, to the settings panel, which applies them or its defaults.
@@ -88,11 +98,14 @@ class SaveManager : public engine::Component {
   void FocusChanged(bool focused) override;
 
  private:
+  engine::Routine IE_LoadObjective();
+
   bool currencyLoaded_ = false;
 
   ENGINE_CLASS(SaveManager, engine::Component,
-               (isFirstSession, worldSaveInterval, worldSaveTimer, worldDataLoaded, SaveTutorialData, SaveWorld), (),
-               ())
+               (isFirstSession, worldSaveInterval, worldSaveTimer, worldDataLoaded, SaveTutorialData, SaveWorld,
+                LoadCurrency),
+               (), ())
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 // the orders still to come, written every few seconds, on pause and on focus loss.
 
 #include <algorithm>
+#include <tuple>
 
 #include "game/delivery/Deliverer.h"
+#include "game/hud/RateBox.h"
+#include "game/hud/UIManager.h"
 #include "game/inventory/Container.h"
 #include "game/inventory/ItemBox.h"
 #include "game/save/SaveManager.h"
@@ -23,6 +26,16 @@ AreaSaveData SaveArea(const ItemArea& area, const StoreDatabase& store) {
   return {IndexIn(store.allProductsData, area.itemData.TryGet()), area.GetItemPoses(), area.iTemState};
 }
 
+// A pose that is not finite is never written: the object is saved at the delivery spot.
+std::pair<engine::Vec3, engine::Vec3> Pose(const engine::Transform& transform) {
+  engine::Vec3 position = transform.Position();
+  engine::Vec3 rotation = transform.EulerAngles();
+  if (engine::mathf::IsFinite(position) && engine::mathf::IsFinite(rotation)) return {position, rotation};
+  Deliverer* deliverer = SceneReferences::Get().deliverer.TryGet();
+  engine::Transform* spot = deliverer ? deliverer->spawnPoint.TryGet() : nullptr;
+  return {spot ? spot->Position() : engine::Vec3(0), engine::Vec3(0)};
+}
+
 bool MovesUnderPhysics(Pickable& pickable) {
   auto* body = pickable.GetComponent<engine::Rigidbody>();
   return !body || !body->IsKinematic();
@@ -37,8 +50,7 @@ std::vector<ContainerSaveData> SaveManager::SaveContainers() const {
     if (!container || !container->canSave) continue;
     ContainerSaveData saved;
     saved.containerData = IndexIn(store.allContainerData, container->containerItem.TryGet());
-    saved.position = container->GetTransform().Position();
-    saved.rotation = container->GetTransform().EulerAngles();
+    std::tie(saved.position, saved.rotation) = Pose(container->GetTransform());
     for (const engine::Ref<ItemArea>& area : container->itemAreas) saved.areas.push_back(SaveArea(*area, store));
     saved.isPhysicOn = MovesUnderPhysics(*container);
     list.push_back(std::move(saved));
@@ -53,9 +65,9 @@ std::vector<ItemBoxSaveData> SaveManager::SaveItemBoxes() const {
     ItemBox* box = ref.TryGet();
     if (!box || !box->canSave) continue;
     const ItemSO* product = box->itemData.TryGet();
-    list.push_back({box->GetTransform().Position(), box->GetTransform().EulerAngles(),
-                    IndexIn(store.allProductsData, product), static_cast<int>(box->itemList.size()), box->isOpened,
-                    box->type, product ? product->packageSize : 0});
+    auto [position, rotation] = Pose(box->GetTransform());
+    list.push_back({position, rotation, IndexIn(store.allProductsData, product), static_cast<int>(box->itemList.size()),
+                    box->isOpened, box->type, product ? product->packageSize : 0});
   }
   return list;
 }
@@ -70,17 +82,12 @@ void SaveManager::SaveWorld() {
     world.orders = deliverer->PendingOrders();
     world.deliverIndex = deliverer->orderIndex;
   }
+  if (UIManager* hud = scene.uiManager.TryGet())
+    if (RateBox* rating = hud->rateBox.TryGet()) world.rated = rating->rated;
   StoreDatabase& store = *scene.storeDatabase;
+  SaveDay();
   SaveCurrency(store.cash, store.energy);
   records::Write(kWorldKey, world);
-}
-
-void SaveManager::LoadWorld() {
-  std::optional<WorldSaveData> world = records::Read<WorldSaveData>(kWorldKey);
-  Deliverer* deliverer = SceneReferences::Get().deliverer.TryGet();
-  if (!world || !deliverer) return;
-  deliverer->orderIndex = world->deliverIndex;
-  deliverer->AddOders(world->orders, false);
 }
 
 // The world is saved on real time, whatever the game's speed.

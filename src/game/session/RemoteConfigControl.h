@@ -1,8 +1,14 @@
 #pragma once
-// The remote settings with their local defaults. Here so far: the values other
-// parts read; the fetch and the cache come with the remote configuration.
+// The remote settings with their local defaults: the last values received are
+// cached in the preference store and are the next start's defaults; one fetch a
+// session, and OnFetchDone once this session's values are final.
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/scene/World.h"
+#include "services/DependencyStatus.h"
 
 namespace game {
 
@@ -15,16 +21,35 @@ class RemoteConfigControl : public engine::Component {
   static constexpr int kDefaultStartEnergy = 100;
   static constexpr int kDefaultRateDayInterval = 20;
   static constexpr int kDefaultCheckoutInterInterval = 5;
+  // The ad network's placeholder unit, in its format.
+  static constexpr const char* kDefaultIdAdmobBidding = "ca-app-pub-0000000~000";
 
+  // Raised once, when this session's values are final.
+  engine::Event<> OnFetchDone;
+  bool fetchDone = false;
+
+  int fullads_enable = 1;
+  int banner_enable = 1;
+  int startapp_enable = 1;
+  int ads_interval = 20;
+  int time_load_startapp = 6;
+  float taichi_threshold = 0.01f;
+  // Game days between two offers of the rate-us dialog (-1: every day).
+  int rateDayInterval = kDefaultRateDayInterval;
   // Toggles of the store sign between two interstitial requests.
   int openCloseStoreInterInterval = kDefaultOpenCloseStoreInterInterval;
   // Cash and energy of a new game.
-  int startCash = kDefaultStartCash;
   int startEnergy = kDefaultStartEnergy;
-  // Game days between two offers of the rate-us dialog (-1: every day).
-  int rateDayInterval = kDefaultRateDayInterval;
+  int startCash = kDefaultStartCash;
+  int minEnergyDelivery = 5;
   // Checkouts between two interstitial requests.
   int checkout_inter_interval = kDefaultCheckoutInterInterval;
+  int rewardItemBoxInterval = 60;
+  int rewardItemBoxStayTime = 90;
+  // Ad units, separated by "|"; the list below is built from it at the start.
+  inline static std::string ID_Admob_Bidding = kDefaultIdAdmobBidding;
+  inline static std::vector<std::string> IdsAdmobBidding;
+  services::DependencyStatus dependencyStatus = services::DependencyStatus::UnavailableOther;
 
   // The scene's value, or the default when the scene has no remote settings.
   static int OpenCloseStoreInterInterval() {
@@ -38,11 +63,29 @@ class RemoteConfigControl : public engine::Component {
     return instance ? instance->checkout_inter_interval : kDefaultCheckoutInterInterval;
   }
 
+  // Reads the cached values (the defaults for absent ones), then the ad units.
+  void LoadData();
+  // Caches every value (no flush).
+  void SaveData() const;
+  static void ParseIdAdmobBidding();
+
  protected:
   void Created() override { instance = this; }
+  void FirstFrame() override;
+
+ private:
+  void InitializeFirebase();
+  void FetchDataAsync();
+  void FetchComplete(bool canceled, bool faulted);
+  // Takes the fetched values; one that is not finite or does not fit its field is left as it was.
+  void RefrectProperties();
+  void Finish();
 
   ENGINE_CLASS(RemoteConfigControl, engine::Component,
-               (openCloseStoreInterInterval, startCash, startEnergy, rateDayInterval, checkout_inter_interval), (), ())
+               (fullads_enable, banner_enable, startapp_enable, ads_interval, time_load_startapp, taichi_threshold,
+                rateDayInterval, openCloseStoreInterInterval, startEnergy, startCash, minEnergyDelivery,
+                checkout_inter_interval, rewardItemBoxInterval, rewardItemBoxStayTime),
+               (), ())
 };
 
 }  // namespace game

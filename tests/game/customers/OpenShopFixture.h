@@ -3,6 +3,7 @@
 // player's ways of working the counter by touch.
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/navigation/NavigationWorld.h"
@@ -31,8 +32,7 @@ class OpenShopTest : public GameTest {
   Player& player() const { return *refs().player; }
 
   // A catalogue container standing at `at` turned by `yaw`, its first area holding `count` units of `product`.
-  Container& StockedShelf(std::string_view container, engine::Vec3 at, float yaw, std::string_view product,
-                          int count) {
+  Container& StockedShelf(std::string_view container, engine::Vec3 at, float yaw, std::string_view product, int count) {
     ItemSO& shelf = *engine::assets::Find<ItemSO>(container);
     auto& placed = *shelf.Spawn1(at, engine::EulerToQuat({0, yaw, 0})).GetComponent<Container>();
     Frames(1);
@@ -57,6 +57,19 @@ class OpenShopTest : public GameTest {
       Frames(1);
     }
     return condition();
+  }
+  // A customer set down at the counter with one unit of each product, as if it had shopped and queued.
+  CustomerFSM& CustomerAtCounter(std::initializer_list<std::string_view> products) {
+    engine::Transform& spot = *counter().queuePos.front();
+    CustomerFSM& customer = world->Instantiate(*customers().npcPrefab.front(), spot.Position(), spot.Rotation());
+    Frames(1);
+    for (std::string_view product : products) {
+      engine::Node& unit = engine::assets::Find<ItemSO>(product)->Spawn1(spot.Position(), engine::QuatIdentity());
+      customer.collectedItems.emplace_back(*unit.GetComponent<Item>());
+    }
+    customer.UpdateQueue(counter().AddCustomerToQueue(customer));
+    Frames(1);
+    return customer;
   }
   CustomerFSM* AtCounter() const {
     return counter().customerReady && !counter().npcQueue.empty() ? counter().npcQueue.front().TryGet() : nullptr;

@@ -39,9 +39,8 @@ class ServeTest : public OpenShopTest {
   }
   // Taps the drawer's notes and coins, largest first, until the change due is given.
   void GiveChange(float due) {
-    const std::pair<int, const char*> values[] = {{5000, "$50"}, {2000, "$20"}, {1000, "$10"}, {500, "$5"},
-                                                  {100, "$1"},   {50, "50¢"},   {25, "25¢"},   {10, "10¢"},
-                                                  {5, "5¢"},     {1, "1¢"}};
+    const std::pair<int, const char*> values[] = {{5000, "$50"}, {2000, "$20"}, {1000, "$10"}, {500, "$5"}, {100, "$1"},
+                                                  {50, "50¢"},   {25, "25¢"},   {10, "10¢"},   {5, "5¢"},   {1, "1¢"}};
     int cents = static_cast<int>(std::lround(due * 100));
     for (auto [value, name] : values)
       for (; cents >= value; cents -= value) TapNode(Child(Drawer(), value >= 100 ? "notes" : "coins", name));

@@ -1,6 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "game/day/DaySumaryPanel.h"
 #include "game/day/GameSpeedManager.h"
 #include "game/inventory/ItemBox.h"
+#include "game/sections/Section.h"
 
 namespace game {
 namespace {
@@ -19,11 +21,19 @@ using engine::Vec3;
 
 // The game's own day, played at double speed.
 constexpr float kSpeed = 2;
-int Days() { return std::getenv("DAYS") ? std::atoi(std::getenv("DAYS")) : 20; }
+// Each day is played with its own seed. The usual run plays three; HEMLINE_SHOP_DAYS=20 plays the
+// full twenty (about four minutes in a debug build):
+//   HEMLINE_SHOP_DAYS=20 game_tests --gtest_filter='ShopDayTest.*'
+constexpr int kUsualDays = 3;
+constexpr uint64_t kFirstSeed = 1000;
+int Days() {
+  const char* days = std::getenv("HEMLINE_SHOP_DAYS");
+  return days ? std::max(1, std::atoi(days)) : kUsualDays;
+}
 // No day may run past midnight, and no customer may stay longer than this many game seconds.
 constexpr float kLongestVisit = 300;
 // Frames of a thirtieth of a second, checked every half second.
-const float kStep = std::getenv("STEP") ? 1.0f / std::atof(std::getenv("STEP")) : 1.0f / 30;
+constexpr float kStep = 1.0f / 30;
 constexpr int kCheckEvery = 15;
 // Mid-day a fence stands for longer than a customer walks before giving up.
 constexpr float kFenceStart = 11, kFenceEnd = 16;
@@ -50,15 +60,25 @@ class ShopDayTest : public testing::OpenShopTest {
     for (const Stock& s : kStock) {
       engine::assets::Find<ItemSO>(s.product)->SetPrice(s.price);
       Container& shelf = StockedShelf(s.container, s.at, s.yaw, s.product, 0);
-      shelves_.push_back({shelf, s.product, 0});
+      shelves_.push_back({shelf, s.product});
     }
     Restock();
+    OpenEverySection();
     OpenShop();
     store().cashUpdate.Add(engine::Callback<float, bool>::Function(nullptr, [this](float amount, bool) {
       booked_ += amount;
       if (amount > 0) income_ += amount;
     }));
     counter().paymentSuccess.Add(engine::Callback<>::Function(nullptr, [this] { sold_ += counter().totalPrice; }));
+  }
+
+  // Every section is open, so the shop lets in the most customers it can hold.
+  void OpenEverySection() {
+    for (const engine::Ref<Section>& section : store().allSections) {
+      section->OpenSection();
+      store().sectionsUnlocked.emplace_back(section->sectionData);
+    }
+    ASSERT_EQ(customers().CustomerCap(), GameManager::kBaseCustomerCap + GameManager::kMaxExtraCustomers);
   }
 
   // Fills every shelf's first area with its product, as a player would each morning.
@@ -90,15 +110,15 @@ class ShopDayTest : public testing::OpenShopTest {
     for (auto& unit : units_) {
       Item* item = unit.TryGet();
       if (!item) {
-        EXPECT_TRUE(carried_.count(unit.Id())) << "a unit vanished without a customer";
+        EXPECT_TRUE(carried_.contains(unit.Id())) << "a unit vanished without a customer";
         continue;
       }
       bool onShelf = item->area && std::ranges::count(item->area->itemList, unit) == 1 && item->container &&
                      item->container->Stands();
       bool inBox = std::ranges::any_of(boxes, [&](ItemBox* b) { return std::ranges::count(b->itemList, unit) > 0; });
-      bool withCustomer = held.count(item) > 0;
-      EXPECT_TRUE(onShelf || inBox || withCustomer) << "a unit lies loose at " << item->GetTransform().Position().x
-                                                    << ", " << item->GetTransform().Position().z;
+      bool withCustomer = held.contains(item);
+      EXPECT_TRUE(onShelf || inBox || withCustomer)
+          << "a unit lies loose at " << item->GetTransform().Position().x << ", " << item->GetTransform().Position().z;
       if (withCustomer) carried_.insert(unit.Id());
     }
   }
@@ -107,12 +127,7 @@ class ShopDayTest : public testing::OpenShopTest {
   void CheckVisits(double now) {
     for (const auto& c : customers().customers) {
       if (!c) continue;
-      auto [it, fresh] = seen_.try_emplace(c.Id(), now);
-      double& since = it->second;
-      if (fresh && std::getenv("TRACE")) {
-        auto p = c->GetTransform().Position();
-        printf("new customer at %.2f %.2f %.2f onmesh %d h %.2f\n", p.x, p.y, p.z, c->agent->IsOnNavMesh(), Hour());
-      }
+      double since = seen_.try_emplace(c.Id(), now).first->second;
       EXPECT_LT(now - since, kLongestVisit) << "a customer is stuck in " << c->currentState->GetType().Name();
     }
   }
@@ -128,7 +143,8 @@ class ShopDayTest : public testing::OpenShopTest {
     engine::Node& fence = engine::Node::Create("test fence");
     fence.SetLayer(engine::layers::NameToLayer("Wall"));
     const float t = 0.1f;
-    for (Vec3 side : {Vec3(0, 0, size.z / 2), Vec3(0, 0, -size.z / 2), Vec3(size.x / 2, 0, 0), Vec3(-size.x / 2, 0, 0)}) {
+    for (Vec3 side :
+         {Vec3(0, 0, size.z / 2), Vec3(0, 0, -size.z / 2), Vec3(size.x / 2, 0, 0), Vec3(-size.x / 2, 0, 0)}) {
       Vec3 extent = side.x != 0 ? Vec3(t, 2, size.z) : Vec3(size.x, 2, t);
       fence.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& c) {
         c.SetCenter(centre + side + Vec3(0, 1, 0));
@@ -155,32 +171,18 @@ class ShopDayTest : public testing::OpenShopTest {
       KeepCashier();
       CheckVisits(world->GetTime().time);
       CheckUnits();
-      if (std::getenv("TRACE") && world->GetTime().frameCount % 150 == 0) {
-        for (auto& c : customers().customers) {
-          auto p = c->GetTransform().Position();
-          auto* mv = dynamic_cast<CustomerMoveState*>(c->currentState.TryGet());
-          printf("  h %.1f cust %.1f %.1f v %.2f path %d pend %d rem %.1f tgt %.1f %.1f stop %d ", Hour(), p.x, p.z,
-                 glm::length(c->agent->Velocity()), c->agent->HasPath(), c->agent->PathPending(), c->agent->RemainingDistance(),
-                 mv ? mv->targetDestination.x : 0.f, mv ? mv->targetDestination.z : 0.f, c->agent->IsStopped());
-          printf("onmesh %d y %.2f ", c->agent->IsOnNavMesh(), p.y);
-          printf("%s held %zu q %zu ready %d cashier %d say '%s'\n",
-                 std::string(c->currentState->GetType().Name()).c_str(), c->collectedItems.size(), counter().npcQueue.size(),
-                 counter().customerReady, customers().cashierNpc->GetNode().ActiveSelf(), c->speechText->GetText().c_str());
-        }
-      }
       if (!fence && Hour() > kFenceStart && Hour() < kFenceStart + 1) {
         fence = &WallOff(day);
         servedBeforeFence_ = counter().checkoutCount;
       }
       if (fence && Hour() > kFenceEnd) {
-        EXPECT_GT(counter().checkoutCount, servedBeforeFence_) << "day " << day << ": the counter served behind the fence";
+        EXPECT_GT(counter().checkoutCount, servedBeforeFence_)
+            << "day " << day << ": the counter served behind the fence";
         engine::Destroy(*fence);
         fence = nullptr;
       }
     }
     ASSERT_TRUE(ReportOpen()) << "day " << day << " never ended";
-    printf("day %d ended %.2f served %d customers now %zu displayed %zu seen %zu cash %.2f\n", day, Hour(),
-           counter().checkoutCount - served, customers().customers.size(), store().displayedItems.size(), seen_.size(), store().cash);
     EXPECT_GT(counter().checkoutCount, served) << "day " << day << " sold nothing";
     EXPECT_NEAR(income_, sold_, 0.05f) << "every sale booked its total, and nothing else came in";
     TapNode(*refs().daySumaryPanel->GetNode().FindChild("report")->FindChild("continue"));
@@ -210,7 +212,6 @@ class ShopDayTest : public testing::OpenShopTest {
   struct Shelf {
     engine::Ref<Container> container;
     const char* product;
-    int capacity;
   };
   std::vector<Shelf> shelves_;
   std::vector<engine::Ref<Item>> units_;
@@ -222,7 +223,7 @@ class ShopDayTest : public testing::OpenShopTest {
 
 TEST_F(ShopDayTest, DaysWithTheHiredCashierLoseNoUnitLeaveNoCustomerStuckAndBookEverySale) {
   for (int day = 0; day < Days(); ++day) {
-    engine::Random::Shared().Seed(static_cast<uint64_t>(1000 + day));
+    engine::Random::Shared().Seed(kFirstSeed + static_cast<uint64_t>(day));
     PlayDay(day);
     if (HasFatalFailure()) return;
   }

@@ -90,7 +90,9 @@ TEST_F(DelivererTest, PackagesPaidForAndNotYetUnloadedWaitInTheSaveAsAnOrder) {
     tees += box->itemData == &Product("CloudcottonTee");
     jeans += box->itemData == &Product("EasyfitJeans");
   }
-  EXPECT_EQ(tees, 2);
+  // The box unloaded before the save comes back, two are still to come, and with no shelf in the
+  // store the resumed objective chain sets out the starting shelf with its box of tees.
+  EXPECT_EQ(tees, 4);
   EXPECT_EQ(jeans, 1);
 }
 

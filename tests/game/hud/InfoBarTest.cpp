@@ -5,6 +5,7 @@
 #include "game/hud/InfoBar.h"
 #include "game/hud/LocalizedText.h"
 #include "game/hud/UIManager.h"
+#include "game/save/SaveManager.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
 
@@ -39,6 +40,17 @@ TEST_F(InfoBarTest, CashCountsInTwentyStepsWithItsDeltaLine) {
   store().AddCash(0, "Test", false, false);  // the value already targeted: nothing
   Steps(20);
   EXPECT_EQ(Cash(), engine::format::Money(target));
+}
+
+// The bar shows the store's level and experience from the first frames, never the bare text,
+// in a new game as in a stored one, and before the loading screen has gone.
+TEST_F(InfoBarTest, TheLevelShowsFromTheFirstFramesOfANewAndAStoredGame) {
+  engine::prefs::SetInt(SaveManager::kLevelKey, 3);
+  engine::prefs::SetInt(SaveManager::kExpKey, 1200);
+  fullStartUp = true;
+  Restart();
+  EXPECT_EQ(bar().storeLevel->GetComponent<engine::Text>()->GetText(), engine::localization::Get("Hud", "level", 3));
+  EXPECT_FLOAT_EQ(bar().expFill->FillAmount(), 1200.0f / 3000.0f);
 }
 
 TEST_F(InfoBarTest, ACountOnALargeBalanceEndsAfterItsStepsAndNoBalanceShowsMinusZero) {

@@ -86,8 +86,10 @@ TEST_F(HandsTest, ATapTakesACartonIntoTheHandAndTheThrowButtonSendsItFlying) {
 
 TEST_F(HandsTest, AThrowAtAWallIsRefusedWithANoticeAndTheCartonStaysInTheHand) {
   StandAt({-3, 0, 0}, 180);
-  engine::RaycastHit wall = *engine::physics::Get().Raycast(
-      engine::Ray(eye().Position(), {0, 0, -1}), 20, engine::QueryFilter::Layers(engine::layers::Mask({"Wall"})));
+  auto wallHit = engine::physics::Get().Raycast(engine::Ray(eye().Position(), {0, 0, -1}), 20,
+                                                engine::QueryFilter::Layers(engine::layers::Mask({"Wall"})));
+  ASSERT_TRUE(wallHit.has_value()) << "a wall stands behind the player";
+  engine::RaycastHit wall = wallHit.value_or(engine::RaycastHit{});
   Pickable& carton = Carton(1.0f);
   LookAt(carton.GetTransform().Position());
   Tap(Centre());
@@ -132,7 +134,7 @@ TEST_F(HandsTest, TheTrashBinTakesACartonThrownIntoIt) {
   EXPECT_FALSE(bin.outlines[0]->IsEnabled());
 }
 
-TEST_F(HandsTest, PointingAtABoxShowsWhatItHoldsUntilTheBoxIsGone) {
+TEST_F(HandsTest, PointingAtABoxShowsWhatItHoldsUntilTheBoxIsGoneOrInTheHand) {
   StandAt({-4, 0, 0}, 0);
   ItemSO& product = *engine::assets::Find<ItemSO>("CloudcottonTee");
   engine::Node& box = product.Spawn({-4, 0.2f, 1.3f}, engine::QuatIdentity());
@@ -145,6 +147,16 @@ TEST_F(HandsTest, PointingAtABoxShowsWhatItHoldsUntilTheBoxIsGone) {
   EXPECT_NE(popup.count->GetComponent<engine::Text>()->GetText().find(std::to_string(product.packageSize)),
             std::string::npos);
   engine::Destroy(box);
+  Frames(2);
+  EXPECT_FALSE(popup.GetNode().ActiveSelf());
+
+  // Mended: the tap that picks a box up leaves no popup over the carried box.
+  engine::Node& other = product.Spawn({-4, 0.2f, 1.3f}, engine::QuatIdentity());
+  Seconds(0.5f);
+  LookAt(other.GetTransform().Position());
+  ASSERT_TRUE(popup.GetNode().ActiveSelf());
+  Tap(Centre());
+  ASSERT_EQ(player().pickupObject.TryGet(), other.GetComponent<Pickable>());
   Frames(2);
   EXPECT_FALSE(popup.GetNode().ActiveSelf());
 }

@@ -1,0 +1,36 @@
+#include "game/session/LoadingPanel.h"
+
+#include "game/player/InputManager.h"
+#include "game/sound/AudioManager.h"
+#include "game/store/SceneReferences.h"
+
+namespace game {
+namespace {
+#ifdef NDEBUG
+constexpr const char* kBuild = "Release";
+#else
+constexpr const char* kBuild = "Debug";
+#endif
+
+void GateInput(bool gated) {
+  if (auto* input = engine::World::Current().FindFirst<InputManager>()) input->disableInput = gated;
+}
+}  // namespace
+
+std::string LoadingPanel::VersionText() { return std::string("Version: ") + kVersion + "(" + kBuild + ")"; }
+
+void LoadingPanel::FirstFrame() {
+  GateInput(true);
+  if (engine::Text* label = version.TryGet()) label->SetText(VersionText());
+  engine::StartRoutine(*this, IE_Load());
+}
+
+engine::Routine LoadingPanel::IE_Load() {
+  co_await engine::WaitSeconds{loadTime};
+  loaded = true;
+  GateInput(false);
+  if (AudioManager* audio = SceneReferences::Get().audioManager.TryGet()) audio->GetNode().SetActive(true);
+  GetNode().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "content/ShopLayout.h"
+#include "game/customers/CustomerStates.h"
+#include "game/customers/OpenShopFixture.h"
+#include "game/sections/Section.h"
+
+namespace game {
+namespace {
+
+TEST(CustomerPriceTest, NeverRefusesAtTheMarketPriceAndAlwaysFarAboveIt) {
+  struct Case {
+    float price, roll;
+    bool refuses;
+  };
+  // A market price of 10 and a sensitivity of 2: the chance grows to certainty at 15.
+  const Case cases[] = {{9, 0, false},         {10, 0, false},    {12.5f, 0.49f, true},
+                        {12.5f, 0.51f, false}, {15.01f, 1, true}, {40, 1, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CustomerCollectState::Refuses(c.price, 10, 2, c.roll), c.refuses) << c.price << " rolled " << c.roll;
+}
+
+class CustomerRulesTest : public testing::OpenShopTest {
+ protected:
+  // A customer who took `product` and is on its way to the back of the queue, from the street.
+  CustomerFSM& WalkingToTheQueue(std::string_view product) {
+    CustomerFSM& customer = world->Instantiate(*customers().npcPrefab.front(),
+                                               content::shop::kCustomerSpawns[0].position, engine::QuatIdentity());
+    Frames(1);
+    engine::Node& unit = engine::assets::Find<ItemSO>(product)->Spawn1({0, -5, 0}, engine::QuatIdentity());
+    customer.collectedItems.emplace_back(*unit.GetComponent<Item>());
+    customer.UpdateQueue(counter().AddCustomerToQueue(customer));
+    customers().customers.emplace_back(customer);
+    return customer;
+  }
+  CustomerMoveState* Walk(CustomerFSM& customer) const {
+    return dynamic_cast<CustomerMoveState*>(customer.currentState.TryGet());
+  }
+  void Unlock(int sections) {
+    store().sectionsUnlocked.clear();
+    for (int i = 0; i < sections; ++i) store().sectionsUnlocked.emplace_back(store().allSections.front()->sectionData);
+  }
+};
+
+TEST_F(CustomerRulesTest, TheShopHoldsMoreCustomersWithEverySecondSectionUpToNine) {
+  const std::pair<int, int> caps[] = {{0, 5}, {1, 5}, {2, 6}, {3, 6}, {8, 9}, {12, 9}};
+  for (auto [sections, cap] : caps) {
+    Unlock(sections);
+    EXPECT_EQ(customers().CustomerCap(), cap) << sections << " sections";
+  }
+  customers().SpawnNpc();
+  EXPECT_TRUE(customers().customers.empty()) << "nothing on display, nobody comes";
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", 12);
+  Unlock(2);
+  for (int i = 0; i < 10; ++i) customers().SpawnNpc();
+  EXPECT_EQ(customers().customers.size(), 6u);
+}
+
+TEST_F(CustomerRulesTest, NobodyComesInAfterEightInTheEvening) {
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", 12);
+  refs().daynightManager->dayNightCycleVipPro->hour = 21;
+  Frames(2);  // the clock reads the hour
+  OpenShop();
+  Seconds(1);
+  EXPECT_TRUE(customers().customers.empty());
+  refs().daynightManager->dayNightCycleVipPro->hour = 20.5f;
+  Frames(2);
+  EXPECT_EQ(customers().customers.size(), 1u);
+}
+
+// A customer who cannot reach its place in the queue gives it up and the ones behind move up;
+// one who cannot reach the way out either is taken out of the shop.
+TEST_F(CustomerRulesTest, AGivenUpPlaceMovesTheQueueUpAndAnUnreachableExitFreesTheCustomer) {
+  CustomerFSM& front = CustomerAtCounter({"CloudcottonTee"});
+  CustomerFSM& stuck = WalkingToTheQueue("DaisyCropTee");
+  CustomerFSM& behind = WalkingToTheQueue("EasyfitJeans");
+  Frames(2);
+  ASSERT_EQ(counter().npcQueue.size(), 3u);
+  Walk(stuck)->moveTime = CustomerMoveState::kGiveUpSeconds + 1;
+  Frames(2);
+  ASSERT_EQ(counter().npcQueue.size(), 2u);
+  EXPECT_EQ(counter().npcQueue[0], engine::Ref<CustomerFSM>(front)) << "the one at the counter keeps its place";
+  EXPECT_EQ(counter().npcQueue[1], engine::Ref<CustomerFSM>(behind));
+  ASSERT_TRUE(Walk(behind));
+  EXPECT_EQ(Walk(behind)->targetDestination, counter().queuePos[1]->Position());
+  ASSERT_EQ(Walk(stuck), stuck.moveToZero.TryGet());
+  EXPECT_FALSE(stuck.speechText->GetText().empty()) << "it says why it leaves";
+
+  engine::Ref<CustomerFSM> gone = stuck;
+  Walk(stuck)->moveTime = CustomerMoveState::kGiveUpSeconds + 1;
+  Frames(2);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(customers().customers.size(), 1u) << "its place under the cap is free";
+}
+
+// Closing sends out everybody who holds nothing; those with goods go on to pay.
+TEST_F(CustomerRulesTest, ClosingTheShopSendsTheEmptyHandedOut) {
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, 0, "CloudcottonTee", 12);
+  OpenShop();
+  ASSERT_EQ(customers().customers.size(), 1u) << "the open shop lets the first customer in at once";
+  CustomerFSM& browsing = *customers().customers.front();
+  CustomerFSM& paying = WalkingToTheQueue("DaisyCropTee");
+  Frames(2);
+  customers().autoSpawn = false;
+  Frames(2);
+  EXPECT_EQ(Walk(browsing), browsing.moveToZero.TryGet());
+  EXPECT_EQ(Walk(paying), paying.moveToCashierState.TryGet());
+}
+
+}  // namespace
+}  // namespace game
