@@ -33,7 +33,8 @@ Node& FurnishShop() {
   Node* shelf = nullptr;
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 5; ++column)
-      shelf = &Block({-8.0f + column * 4.0f, 1, -4.0f + row * 3.5f}, {2, 2, 0.6f}, kFurniture);
+      shelf = &Block({-8.0f + static_cast<float>(column) * 4.0f, 1, -4.0f + static_cast<float>(row) * 3.5f},
+                     {2, 2, 0.6f}, kFurniture);
   return *shelf;
 }
 
@@ -45,7 +46,7 @@ NavMeshSettings ShopSettings() {
 }
 
 void FullBuild(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     World world;
     physics::Install(world);
@@ -67,7 +68,7 @@ void RebuildAfterOneShelfMoves(benchmark::State& state) {
   Vec3 home = shelf.GetTransform().Position();
   int step = 0;
   double worstTile = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     shelf.GetTransform().SetPosition(home + Vec3((++step % 2) ? 1.0f : 0.0f, 0, 0));
     navigation.BuildNow();
     const NavBuildStats& build = navigation.LastBuild();

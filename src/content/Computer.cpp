@@ -271,7 +271,7 @@ game::PC& BuildComputer(const FinishList& floors, const FinishList& walls) {
   outline.SetEnabled(false);
   engine::Node& stand = engine::Node::Create("computer player", &computer.GetTransform());
   stand.GetTransform().SetPosition(shop::kComputerPlayer.position);
-  game::PC& pc = computer.AddComponent<game::PC>([&](game::PC& p) {
+  auto& pc = computer.AddComponent<game::PC>([&](game::PC& p) {
     p.outline = outline;
     p.playerPos = stand.GetTransform();
     p.pcCam = PcCamera(computer.GetTransform());

@@ -1,6 +1,8 @@
 // The checkout counter: its model on the shop's counter spot, the till's screen,
 // the slots the goods are laid out on, the bag, the change and the counter camera.
 
+#include <algorithm>
+
 #include "content/CounterModels.h"
 #include "content/HudParts.h"
 #include "content/Models.h"
@@ -72,6 +74,7 @@ Transform& Marker(const char* name, Transform& parent, Vec3 at, Vec3 euler = Vec
 
 std::vector<engine::Ref<Transform>> Slots(Transform& counter, const char* name, float z, int count) {
   std::vector<engine::Ref<Transform>> slots;
+  slots.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i)
     slots.emplace_back(Marker(name, counter,
                               {kSlotsLeft + kSlotSpacing * static_cast<float>(i), counter::kTopHeight, z}, Vec3(0),

@@ -92,7 +92,7 @@ void PaperBag(MeshBuilder& b) {
     std::vector<Vec3> handle;
     for (int i = 0; i <= 6; ++i) {
       float a = kPi * static_cast<float>(i) / 6;
-      handle.push_back({0.07f * std::cos(a), 0.06f * std::sin(a), z * (size.z / 2 - wall)});
+      handle.emplace_back(0.07f * std::cos(a), 0.06f * std::sin(a), z * (size.z / 2 - wall));
     }
     b.Tube(handle, 0.005f, 4, palette::Shade(kKraft, 0.75f), {}, false);
   }
@@ -122,8 +122,8 @@ void Coin(MeshBuilder& b, float value) {
 void CashInHand(MeshBuilder& b) {
   for (int i = 0; i < 3; ++i) {
     MeshBuilder note;
-    Note(note, kNotes[static_cast<size_t>(i * 2)].value);
-    float f = static_cast<float>(i);
+    Note(note, kNotes[static_cast<size_t>(i) * 2].value);
+    auto f = static_cast<float>(i);
     b.Append(note.Data(), {{0.006f * f, 0.004f * f, -0.002f * f}, {0, 0, 9 * f}});
   }
 }

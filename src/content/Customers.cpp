@@ -8,6 +8,7 @@
 #include "content/OperationsParts.h"
 #include "content/People.h"
 #include "content/Theme.h"
+#include "engine/core/Error.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
@@ -122,7 +123,9 @@ void BuildCustomers(const ShopHandles& shop, game::SceneReferences& refs) {
   engine::World& world = engine::World::Current();
   Vec3 exit = shop.Spot(shop::kCustomerExit).Position();
   Node* made = world.FindTemplate(kTemplate);
-  game::CustomerFSM& model = made ? *made->GetComponent<game::CustomerFSM>() : BuildTemplate(exit);
+  game::CustomerFSM* found = made ? made->GetComponent<game::CustomerFSM>() : &BuildTemplate(exit);
+  if (!found) throw engine::InvalidOperationError("the customer template has no customer on it");
+  game::CustomerFSM& model = *found;
   game::GameManager& manager = *refs.gameManager;
   manager.npcPrefab = {model};
   for (const shop::Spot& spawn : shop::kCustomerSpawns) manager.npcSpawnPoses.emplace_back(shop.Spot(spawn));

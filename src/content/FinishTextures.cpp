@@ -25,7 +25,8 @@ float Grain(int x, int y, uint32_t seed) {
 
 // Smooth noise that tiles over the texture, from a lattice of `cells` across.
 float Cloud(int x, int y, int cells, uint32_t seed) {
-  float fx = static_cast<float>(x) * cells / kSize, fy = static_cast<float>(y) * cells / kSize;
+  const float perPixel = static_cast<float>(cells) / kSize;
+  float fx = static_cast<float>(x) * perPixel, fy = static_cast<float>(y) * perPixel;
   int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
   float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
   tx = tx * tx * (3 - 2 * tx);

@@ -50,19 +50,22 @@ void Accompany(Score& s, Feel feel, const Bar& bar, float at) {
     case Feel::Strolling:  // a soft pad, a picked arpeggio, walking bass, kick and hats
       s.Chord(Voice::Pad, bar.chord, at, kBeatsPerBar, 0.32f);
       for (int i = 0; i < 8; ++i) {
-        s.Add(Voice::Pluck, bar.chord[static_cast<size_t>(i) % bar.chord.size()] + 12, at + 0.5f * i, 0.5f, 0.22f,
+        float eighth = at + 0.5f * static_cast<float>(i);
+        s.Add(Voice::Pluck, bar.chord[static_cast<size_t>(i) % bar.chord.size()] + 12, eighth, 0.5f, 0.22f,
               i % 2 ? 0.3f : -0.3f);
-        s.Add(Voice::Hat, 0, at + 0.5f * i, 0.25f, i % 2 ? 0.3f : 0.15f, 0.2f);
+        s.Add(Voice::Hat, 0, eighth, 0.25f, i % 2 ? 0.3f : 0.15f, 0.2f);
       }
-      for (int beat = 0; beat < 4; ++beat) s.Add(Voice::Bass, bar.bass + (beat == 2 ? 7 : 0), at + beat, 0.9f, 0.8f);
+      for (int beat = 0; beat < 4; ++beat)
+        s.Add(Voice::Bass, bar.bass + (beat == 2 ? 7 : 0), at + static_cast<float>(beat), 0.9f, 0.8f);
       for (float beat : {0.0f, 2.0f}) s.Add(Voice::Kick, 0, at + beat, 0.5f, 0.6f);
       for (float beat : {1.0f, 3.0f}) s.Add(Voice::Snare, 0, at + beat, 0.5f, 0.22f, -0.1f);
       break;
     case Feel::Bouncing:  // keys on the off-beats over an eighth-note bass
       for (float beat : {0.5f, 1.5f, 2.5f, 3.5f}) s.Chord(Voice::Keys, bar.chord, at + beat, 0.4f, 0.3f);
       for (int i = 0; i < 8; ++i) {
-        s.Add(Voice::Bass, bar.bass + (i == 3 || i == 7 ? 12 : 0), at + 0.5f * i, 0.45f, 0.7f);
-        s.Add(Voice::Hat, 0, at + 0.5f * i, 0.25f, i % 2 ? 0.28f : 0.12f, -0.2f);
+        float eighth = at + 0.5f * static_cast<float>(i);
+        s.Add(Voice::Bass, bar.bass + (i == 3 || i == 7 ? 12 : 0), eighth, 0.45f, 0.7f);
+        s.Add(Voice::Hat, 0, eighth, 0.25f, i % 2 ? 0.28f : 0.12f, -0.2f);
       }
       for (float beat : {0.0f, 1.5f, 2.0f}) s.Add(Voice::Kick, 0, at + beat, 0.5f, 0.55f);
       for (float beat : {1.0f, 3.0f}) s.Add(Voice::Snare, 0, at + beat, 0.5f, 0.25f, 0.1f);
@@ -77,8 +80,8 @@ void Accompany(Score& s, Feel feel, const Bar& bar, float at) {
     case Feel::Midnight:  // a held pad with a slow arpeggio, half-note bass, no drums
       s.Chord(Voice::Pad, bar.chord, at, kBeatsPerBar, 0.3f);
       for (int i = 0; i < 4; ++i)
-        s.Add(Voice::Keys, bar.chord[static_cast<size_t>(i) % bar.chord.size()] + 12, at + i, 1, 0.14f,
-              i % 2 ? 0.35f : -0.35f);
+        s.Add(Voice::Keys, bar.chord[static_cast<size_t>(i) % bar.chord.size()] + 12, at + static_cast<float>(i), 1,
+              0.14f, i % 2 ? 0.35f : -0.35f);
       for (float beat : {0.0f, 2.0f}) s.Add(Voice::Bass, bar.bass, at + beat, 1.9f, 0.7f);
       break;
   }

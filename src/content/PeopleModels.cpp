@@ -23,7 +23,7 @@ Profile Arc(float radius, float centreY, float fromDeg, float toDeg, int steps) 
   Profile p;
   for (int i = 0; i <= steps; ++i) {
     float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * kDeg2Rad;
-    p.push_back({std::max(radius * std::cos(a), 0.0f), centreY + radius * std::sin(a)});
+    p.emplace_back(std::max(radius * std::cos(a), 0.0f), centreY + radius * std::sin(a));
   }
   return p;
 }

@@ -172,7 +172,7 @@ void LookAround(AnimationClip& clip) {
 }
 
 AnimationClip& Clip(const std::string& name, bool loop, const std::function<void(AnimationClip&)>& build) {
-  AnimationClip& clip = assets::Store().Create<AnimationClip>(std::string(kController) + "/" + name);
+  auto& clip = assets::Store().Create<AnimationClip>(std::string(kController) + "/" + name);
   clip.loop = loop;
   build(clip);
   return clip;

@@ -33,7 +33,7 @@ std::array<Spot, 15 + kQueueLength> AllSpots() {
                                                kComputerPlayer,    kTrashBin,          kDoorSign,      kNameSign,
                                                kDelivery,          kStartingShelf,     kStartingBox,   kGiftBox,
                                                kCustomerSpawns[0], kCustomerSpawns[1], kCustomerExit};
-  for (int i = 0; i < kQueueLength; ++i) spots[static_cast<size_t>(15 + i)] = QueueSpot(i);
+  for (int i = 0; i < kQueueLength; ++i) spots[15 + static_cast<size_t>(i)] = QueueSpot(i);
   return spots;
 }
 

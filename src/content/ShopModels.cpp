@@ -221,8 +221,8 @@ MeshBuilder Awning(float length) {
   }
   std::vector<Vec2> valance = {{-span / 2, 0}, {span / 2, 0}, {span / 2, -0.12f}};
   for (float x = span / 2; x > -span / 2 + 0.01f; x -= kStripe / 2) {
-    valance.push_back({x - kStripe / 4, -0.2f});
-    valance.push_back({x - kStripe / 2, -0.12f});
+    valance.emplace_back(x - kStripe / 4, -0.2f);
+    valance.emplace_back(x - kStripe / 2, -0.12f);
   }
   m.Extrude(valance, 0.02f, 0, p::kCoral, {{0, kTopY - kDrop, kBack + kOut}});
   for (float x : {-span / 2, span / 2})

@@ -188,7 +188,7 @@ void BuildCeiling(ShopBuild& b, const Room& room, const Area& fittingRoom) {
       if (fittingRoom.Contains(at.x, at.z)) continue;
       b.world.Into(kInteriorChunk, *b.materials.painted).Append(shade, {at});
       b.world.Into(kInteriorChunk, *b.materials.shopLamps).Append(glow, {at});
-      b.ceilingLamps.push_back({at.x, f.floorY, at.z});
+      b.ceilingLamps.emplace_back(at.x, f.floorY, at.z);
     }
 }
 

@@ -20,7 +20,7 @@ struct Piece {
   Material* ShopMaterials::* material;
 };
 
-void Register(std::string name, std::vector<Piece> pieces) {
+void Register(const std::string& name, const std::vector<Piece>& pieces) {
   resources::RegisterTemplate(name, [name, pieces] {
     ShopMaterials materials = MakeMaterials();
     Node& root = World::Current().CreateTemplate(name);

@@ -62,7 +62,7 @@ void Occlude(Vec3 base, Vec2 size, float yaw, Transform* parent) {
 }
 
 MeshRenderer& Place(Mesh& mesh, Material& material, Vec3 at, float yaw, Transform* parent, std::string name) {
-  Node& node = Node::Create(name.empty() ? mesh.Name() : std::move(name), parent);
+  Node& node = Node::Create(name.empty() ? std::string(mesh.Name()) : std::move(name), parent);
   node.GetTransform().SetLocalPosition(at);
   node.GetTransform().SetLocalEulerAngles({0, yaw, 0});
   return node.AddComponent<MeshRenderer>([&](MeshRenderer& r) {

@@ -2,11 +2,15 @@
 // asset documents for the types of the create-asset menu.
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <exception>
 #include <iostream>
 
 #include "AssetCommands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   CLI::App app{"Fills the catalogue's asset files from spreadsheet exports and writes new asset documents."};
   app.require_subcommand(1);
   app.fallthrough();  // --catalogue may follow the command
@@ -38,4 +42,17 @@ int main(int argc, char** argv) {
   hemline_assets::RegisterAssetTypes();
   if (menuPath.empty()) return hemline_assets::ListNewAssets(context);
   return hemline_assets::NewAsset(context, menuPath, name, folder);
+}
+
+}  // namespace
+
+// The commands report bad input themselves; any other error ends the program with its
+// message and a failing status rather than an abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "hemline-assets: " << e.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }

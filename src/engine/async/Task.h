@@ -98,8 +98,11 @@ class [[nodiscard]] Task {
   decltype(auto) Result() const {
     if (!state_ || !state_->done) throw InvalidOperationError("the task has not finished");
     if (state_->error) std::rethrow_exception(state_->error);
-    // A finished task without an error always holds its value.
-    if constexpr (!std::is_void_v<T>) return (*state_->value);  // NOLINT(bugprone-unchecked-optional-access)
+    if constexpr (!std::is_void_v<T>) {
+      std::optional<T>& value = state_->value;
+      if (!value) throw InvalidOperationError("the task finished without a result");
+      return (*value);
+    }
   }
 
   bool await_ready() const { return IsCompleted(); }

@@ -41,7 +41,8 @@ class AuthoredEvent {
   void RemoveAllListeners() { listeners_.Clear(); }
 
   // The authored calls in order, then the listeners; calls on gone targets are skipped.
-  void Invoke(Args... args) const {
+  // The arguments are its own copies, as Event::Invoke's are.
+  void Invoke(Args... args) const {  // NOLINT(performance-unnecessary-value-param)
     for (const PersistentCall& call : calls_) {
       Object* target = call.target.TryGet();
       if (!target) continue;

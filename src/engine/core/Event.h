@@ -53,7 +53,9 @@ class Callback {
     using C = typename detail::MemberTraits<decltype(Method)>::Class;
     Callback cb;
     cb.target_ = static_cast<Object*>(static_cast<C*>(target))->Id();
-    cb.invoke_ = [](Object* object, void*, Args... args) { (static_cast<C*>(object)->*Method)(args...); };
+    cb.invoke_ = [](Object* object, void*, Args... args) {
+      (static_cast<C*>(object)->*Method)(std::forward<Args>(args)...);
+    };
     cb.name_ = detail::MethodName<Method>();
     return cb;
   }
@@ -80,7 +82,7 @@ class Callback {
   bool operator()(Args... args) const {
     Object* object = objects::Find(target_);
     if (!invoke_ || (!object && !ownerless_)) return false;
-    invoke_(object, function_.get(), args...);
+    invoke_(object, function_.get(), std::forward<Args>(args)...);
     return true;
   }
 
@@ -154,8 +156,10 @@ class Event : public CallbackList<Callback<Args...>> {
     return *this;
   }
 
-  // Calls every callback of the list as it was when the call began.
-  void Invoke(Args... args) const {
+  // Calls every callback of the list as it was when the call began. The arguments are
+  // its own copies, so that a callback that changes what the caller passed changes
+  // nothing for the callbacks after it.
+  void Invoke(Args... args) const {  // NOLINT(performance-unnecessary-value-param)
     if (auto snapshot = this->Current())
       for (const CallbackType& callback : *snapshot) callback(args...);
   }

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-void Device::ShowDialog(Dialog dialog, DialogAnswer) {
+// By value as the overrides take it, which keep the answer.
+void Device::ShowDialog(Dialog dialog, DialogAnswer) {  // NOLINT(performance-unnecessary-value-param)
   log::Warningf("this device shows no dialogs: \"{}\" stays unanswered", dialog.title);
 }
 
@@ -36,6 +37,7 @@ void PlainDevice::DismissDialog() {
 
 std::vector<Dialog> PlainDevice::OpenDialogs() const {
   std::vector<Dialog> out;
+  out.reserve(dialogs_.size());
   for (const Open& open : dialogs_) out.push_back(open.dialog);
   return out;
 }

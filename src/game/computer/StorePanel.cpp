@@ -125,9 +125,8 @@ void StorePanel::Clear() {
 }
 
 void StorePanel::Buy() {
-  if (buyCount < kSureOrders)
-    ProcessBuy();
-  else if (buyCount < kMostOrders && engine::Random::Shared().Range(0, 2) == 0)
+  bool sure = buyCount < kSureOrders;
+  if (sure || (buyCount < kMostOrders && engine::Random::Shared().Range(0, 2) == 0))
     ProcessBuy();
   else
     OpenVoucher();

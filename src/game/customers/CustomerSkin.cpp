@@ -14,7 +14,7 @@ engine::Transform* FindBone(engine::Node& root, std::string_view name) {
 }  // namespace
 
 void CustomerSkin::Setup() {
-  engine::Animator* animator = GetComponentInChildren<engine::Animator>(true);
+  auto* animator = GetComponentInChildren<engine::Animator>(true);
   engine::Node& root = animator ? animator->GetNode() : GetNode();
   bag = FindBone(root, kLeftHand);
   handSocket = FindBone(root, kRightHand);

@@ -88,7 +88,7 @@ void DaySumaryPanel::FreeTax() {
 
 void DaySumaryPanel::OnClose() {
   if (TrackerManager* tracker = TrackerManager::instance.TryGet()) tracker->TrackSoftCurrencyEndDay(Store().cash);
-  engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+  auto* group = GetComponent<engine::CanvasGroup>();
   if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();
   closeTween_.Kill();
   closeTween_ = Fade(*group, 0, kCloseFadeSeconds).SetUnscaled().OnComplete([this] {

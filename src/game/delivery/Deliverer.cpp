@@ -1,6 +1,8 @@
 #include "game/delivery/Deliverer.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "game/analytics/TrackerManager.h"
 #include "game/delivery/ItemBoxFactory.h"
@@ -27,10 +29,8 @@ void Deliverer::AddOders(const std::vector<Order>& oders, bool tracking) {
 // An order is taken in one frame and delivered in the next.
 void Deliverer::Frame() {
   if (delivering) {
-    Order order = *currentOrder;
     delivering = false;
-    currentOrder.reset();
-    Deliver(order);
+    if (std::optional<Order> order = std::exchange(currentOrder, std::nullopt)) Deliver(*order);
   } else if (!orders.empty()) {
     currentOrder = orders.front();
     orders.pop_front();

@@ -69,11 +69,11 @@ std::vector<std::string> EachRow(const TestScript& script, std::initializer_list
 
 std::vector<std::string> TestScript::AssignData() {
   return EachRow(*this, {"ID", "Unit Price"}, [](const CsvRow& row, engine::Json& product, std::string& reason) {
-    const float* unitPrice = Take<float>(row, "Unit Price", reason);
+    const auto* unitPrice = Take<float>(row, "Unit Price", reason);
     if (!unitPrice) return;
-    float packageSize = static_cast<float>(product["packageSize"].AsNumber());
+    auto packageSize = static_cast<float>(product["packageSize"].AsNumber());
     product.Set("packagePrice", engine::mathf::RoundHalfEven(*unitPrice * packageSize, kPriceDecimals));
-    const float* marketPrice = Take<float>(row, "Market Price", reason);
+    const auto* marketPrice = Take<float>(row, "Market Price", reason);
     if (!marketPrice) return;
     product.Set("marketPrice", engine::mathf::RoundHalfEven(*marketPrice, kPriceDecimals));
     const int* rate = Take<int>(row, "Rate", reason);

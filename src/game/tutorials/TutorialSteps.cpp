@@ -74,7 +74,8 @@ engine::Node& PickUpItemBoxTutorial::SpawnStartingProps() {
 
 // The starting box and shelf stay out of the trash bin until the shelf is stocked.
 void PickUpItemBoxTutorial::OnStartObjective() {
-  Objective::OnStartObjective();
+  // Its own sequence replaces ObjectTurorial's start: the arrow waits for the box it spawns.
+  Objective::OnStartObjective();  // NOLINT(bugprone-parent-virtual-call)
   engine::Node& shelf = SpawnStartingProps();
   auto* container = shelf.GetComponent<Container>();
   box_ = On<ItemBox>(targetObject);
@@ -129,7 +130,8 @@ void DisplaceItemTutorial::OnCompleteObjective() {
 }
 
 void SetPriceItemTutorial::OnStartObjective() {
-  Tutorial::OnStartObjective();
+  // The arrow waits for the price label found below.
+  Tutorial::OnStartObjective();  // NOLINT(bugprone-parent-virtual-call)
   area_ = nullptr;
   if (Container* container = targetContainer.TryGet())
     for (const auto& ref : container->itemAreas)
@@ -138,7 +140,7 @@ void SetPriceItemTutorial::OnStartObjective() {
         break;
       }
   ItemArea* area = area_.TryGet();
-  if (!area) return Tutorial::OnCompleteObjective();
+  if (!area) return ObjectTurorial::OnCompleteObjective();
   if (engine::Text* label = area->price.TryGet()) targetObject = label->GetNode();
   area->itemSetPrice.Add(engine::Bind<&SetPriceItemTutorial::OnCompleteObjective>(this));
   ShowArrow();

@@ -49,7 +49,7 @@ DelayHandlePtr Register(DelayHandle::Settings settings) {
 void App::Init(engine::World& world) {
   if (globalComponent_) return;
   engine::Node& node = engine::Node::Create("App");
-  GlobalComponent& root = node.AddComponent<GlobalComponent>();
+  auto& root = node.AddComponent<GlobalComponent>();
   globalComponent_ = &root;
   queue_.store(root.Queue());
   Data::Init();

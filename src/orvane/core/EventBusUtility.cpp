@@ -4,12 +4,14 @@ namespace Orvane {
 
 std::vector<std::type_index> EventBusUtility::EventTypes() {
   std::vector<std::type_index> out;
+  out.reserve(types_.size());
   for (const EventType& t : types_) out.push_back(t.event);
   return out;
 }
 
 std::vector<std::type_index> EventBusUtility::StaticEventBusesTypes() {
   std::vector<std::type_index> out;
+  out.reserve(types_.size());
   for (const EventType& t : types_) out.push_back(t.bus);
   return out;
 }

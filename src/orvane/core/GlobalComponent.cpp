@@ -64,11 +64,11 @@ void GlobalComponent::CancelAllDelayHandle() {
 }
 
 void GlobalComponent::PauseAllDelayHandle() {
-  for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->Pause();
+  for (const DelayHandlePtr& timer : timers_) timer->Pause();
 }
 
 void GlobalComponent::ResumeAllDelayHandle() {
-  for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->Resume();
+  for (const DelayHandlePtr& timer : timers_) timer->Resume();
 }
 
 void GlobalComponent::UpdateAllDelayHandle() {
@@ -77,8 +77,8 @@ void GlobalComponent::UpdateAllDelayHandle() {
     timersToAdd_.clear();
   }
   // By index and with the timer held: a callback may add timers, or cancel all
-  // and so replace the list.
-  for (size_t i = 0; i < timers_.size(); ++i) {
+  // and so replace the list, which a range's iterators would not survive.
+  for (size_t i = 0; i < timers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     DelayHandlePtr timer = timers_[i];
     timer->Update();
   }

@@ -13,7 +13,8 @@ namespace Orvane {
 using DialogAction = std::function<void()>;
 
 // What the three receivers share: a pressed button runs its action (when set)
-// and the receiver's object is destroyed.
+// and the receiver's object is destroyed. The buttons' handlers take a std::string
+// by value because the native side finds them by name with that signature.
 class MobileDialog : public engine::Component {
  protected:
   void Answer(const DialogAction& action);
@@ -34,7 +35,7 @@ class MobileDialogInfo final : public MobileDialog {
                                   DialogAction okAction);
   // Shows the dialog (again) from the fields.
   void Init();
-  void OnOkCallback(std::string) { Answer(okAction); }
+  void OnOkCallback(std::string) { Answer(okAction); }  // NOLINT(performance-unnecessary-value-param)
 
   ENGINE_CLASS(MobileDialogInfo, MobileDialog, (Init, OnOkCallback), (), ())
 };
@@ -48,8 +49,8 @@ class MobileDialogConfirm final : public MobileDialog {
   static MobileDialogConfirm& Create(std::string title, std::string message, std::string yes, std::string no,
                                      bool touchOutSide, DialogAction yesAction, DialogAction noAction);
   void Init();
-  void OnYesCallback(std::string) { Answer(yesAction); }
-  void OnNoCallback(std::string) { Answer(noAction); }
+  void OnYesCallback(std::string) { Answer(yesAction); }  // NOLINT(performance-unnecessary-value-param)
+  void OnNoCallback(std::string) { Answer(noAction); }    // NOLINT(performance-unnecessary-value-param)
 
   ENGINE_CLASS(MobileDialogConfirm, MobileDialog, (Init, OnYesCallback, OnNoCallback), (), ())
 };
@@ -64,9 +65,9 @@ class MobileDialogNeutral final : public MobileDialog {
                                      std::string decline, bool touchOutSide, DialogAction acceptAction,
                                      DialogAction neutralAction, DialogAction declineAction);
   void Init();
-  void OnAcceptCallback(std::string) { Answer(acceptAction); }
-  void OnNeutralCallback(std::string) { Answer(neutralAction); }
-  void OnDeclineCallback(std::string) { Answer(declineAction); }
+  void OnAcceptCallback(std::string) { Answer(acceptAction); }    // NOLINT(performance-unnecessary-value-param)
+  void OnNeutralCallback(std::string) { Answer(neutralAction); }  // NOLINT(performance-unnecessary-value-param)
+  void OnDeclineCallback(std::string) { Answer(declineAction); }  // NOLINT(performance-unnecessary-value-param)
 
   ENGINE_CLASS(MobileDialogNeutral, MobileDialog, (Init, OnAcceptCallback, OnNeutralCallback, OnDeclineCallback), (),
                ())

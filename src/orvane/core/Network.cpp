@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Error.h"
 #include "engine/core/Settings.h"
 #include "engine/net/WebClient.h"
 #include "orvane/core/App.h"
@@ -53,7 +54,10 @@ engine::Routine Network::Probe(std::string url, ENetworkResponseType type, long 
           nullptr, [answer](const engine::WebResponse& r) { *answer = r; }, "Network probe"));
   co_await engine::WaitUntil{[answer] { return answer->has_value(); }};
 
-  const engine::WebResponse& response = **answer;
+  // The wait ends only once the answer is in.
+  const std::optional<engine::WebResponse>& answered = *answer;
+  if (!answered) throw engine::InvalidOperationError("network probe resumed without an answer");
+  const engine::WebResponse& response = *answered;
   ENetworkStatus status = ENetworkStatus::NoDnsConnection;
   if (response.result != engine::WebResult::ConnectionError && response.result != engine::WebResult::ProtocolError &&
       response.status != 0) {

@@ -14,6 +14,8 @@ class IDisposable {
 
 namespace PlayerLoop {
 
+// Both arguments are names, which parentheses would not leave a declaration.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ORVANE_LOOP_INTERFACE(Interface, Method) \
   class Interface {                              \
    public:                                       \
@@ -22,6 +24,7 @@ namespace PlayerLoop {
    protected:                                    \
     ~Interface() = default;                      \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 ORVANE_LOOP_INTERFACE(IInitialize, OnInitialize);
 ORVANE_LOOP_INTERFACE(IPostInitialize, OnPostInitialize);
 ORVANE_LOOP_INTERFACE(IStart, OnStartup);

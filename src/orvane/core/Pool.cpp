@@ -1,5 +1,7 @@
 #include "orvane/core/Pool.h"
 
+#include <ranges>
+
 #include "engine/scene/World.h"
 
 namespace Orvane {
@@ -144,7 +146,7 @@ void Pool::Return(engine::Node& instance) {
     engine::World::Current().Destroy(instance);
     return;
   }
-  Poolable* marker = instance.GetComponent<Poolable>();
+  auto* marker = instance.GetComponent<Poolable>();
   // A resting copy must not rest twice: the pool would hand it out twice.
   if (!marker || !outsidePoolableInstances_.contains(marker)) return;
   marker->OnReturn();
@@ -168,8 +170,8 @@ void Pool::Clear(bool destroy) {
   if (persistent_) return;
   engine::World& world = engine::World::Current();
   PrefabLookup().erase(sourceId_);
-  for (auto it = insidePoolableInstances_.rbegin(); it != insidePoolableInstances_.rend(); ++it) {
-    Poolable* marker = it->TryGet();
+  for (const auto& instance : insidePoolableInstances_ | std::views::reverse) {
+    Poolable* marker = instance.TryGet();
     if (!marker) continue;
     InstanceLookup().erase(marker->GetNode().Id());
     if (destroy) world.Destroy(marker->GetNode());

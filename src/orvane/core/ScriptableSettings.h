@@ -30,10 +30,9 @@ class ScriptableSettings : public engine::Asset {
   // Looks again at every call and keeps nothing.
   static bool IsExist() { return engine::assets::Find<T>(T::kTypeName) != nullptr; }
 
- protected:
-  ScriptableSettings() = default;
-
  private:
+  ScriptableSettings() = default;
+  friend T;
   inline static engine::Ref<T> instance_;
   BOOST_DESCRIBE_CLASS(ScriptableSettings, (engine::Asset), (), (), ())
 };

@@ -44,8 +44,9 @@ class BindComparisonToZephalEvent final : public engine::Component {
 
  private:
   void Subscribe(bool subscribe);
+  // By value: Bind takes the callback's signature from this one, and the variable calls with a V.
   template <class V>
-  void Changed(V value) {
+  void Changed(V value) {  // NOLINT(performance-unnecessary-value-param)
     Evaluate(value);
   }
   template <class V>

@@ -22,7 +22,6 @@ class TwoWayBinder : public CacheGameComponent<Control> {
   void SetBoundVariable(V value) { Self::Variable(*this)->SetValue(value); }
 
  protected:
-  TwoWayBinder() = default;
   void Created() override {
     Base::Created();
     auto& variable = Self::Variable(*this);
@@ -37,6 +36,8 @@ class TwoWayBinder : public CacheGameComponent<Control> {
   }
 
  private:
+  TwoWayBinder() = default;
+  friend Self;
   void Show(V value) { (this->component.Get()->*Set)(value); }
 
   using Base = CacheGameComponent<Control>;

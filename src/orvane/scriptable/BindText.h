@@ -48,8 +48,9 @@ class TextBinder : public CacheGameComponent<Label> {
 
  private:
   void Subscribe(bool subscribe);
+  // By value: Bind takes the callback's signature from this one, and the variable calls with a V.
   template <class V>
-  void Changed(V) {
+  void Changed(V) {  // NOLINT(performance-unnecessary-value-param)
     Refresh();
   }
   template <class Variable>

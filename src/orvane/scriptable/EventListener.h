@@ -51,9 +51,9 @@ class ResponseListener : public ChannelListener<Channel, Args...> {
   void ToggleRegistration(bool toggle) override;
 
  private:
-  void InvokeResponse(Channel& channel, const Entry& entry, Args... args, bool debug) const;
+  void InvokeResponse(Channel& channel, const Entry& entry, const Args&... args, bool debug) const;
   engine::Routine CrDelayInvokeResponse(engine::Ref<Channel> channel, size_t entry, Args... args, bool debug);
-  void DelayInvokeResponseAsync(engine::Ref<Channel> channel, size_t entry, Args... args, bool debug);
+  void DelayInvokeResponseAsync(engine::Ref<Channel> channel, size_t entry, const Args&... args, bool debug);
   void Debug(const Channel& channel, const Entry& entry) const;
   std::string ContainsLine(std::string_view method, const Channel* channel) const;
 
@@ -95,7 +95,7 @@ void ResponseListener<Lines, Channel, Entry, Args...>::OnEventRaised(Channel& ch
 
 template <ListenerLines Lines, class Channel, class Entry, class... Args>
 void ResponseListener<Lines, Channel, Entry, Args...>::InvokeResponse(Channel& channel, const Entry& entry,
-                                                                      Args... args, bool debug) const {
+                                                                      const Args&... args, bool debug) const {
   entry.response.Invoke(ResponseArg(args)...);
   if (debug) Debug(channel, entry);
 }
@@ -113,10 +113,11 @@ engine::Routine ResponseListener<Lines, Channel, Entry, Args...>::CrDelayInvokeR
 // Real time in whole milliseconds; dropped once the listener unregisters or is gone.
 template <ListenerLines Lines, class Channel, class Entry, class... Args>
 void ResponseListener<Lines, Channel, Entry, Args...>::DelayInvokeResponseAsync(engine::Ref<Channel> channel,
-                                                                                size_t entry, Args... args,
+                                                                                size_t entry, const Args&... args,
                                                                                 bool debug) {
   float milliseconds = eventResponses[entry].delay * 1000.0f;
-  constexpr float kLongest = static_cast<float>(std::numeric_limits<int>::max() / 2);
+  constexpr int kLongestWhole = std::numeric_limits<int>::max() / 2;
+  constexpr auto kLongest = static_cast<float>(kLongestWhole);
   int wait = milliseconds < kLongest ? static_cast<int>(milliseconds) : static_cast<int>(kLongest);
   engine::CancellationToken token = this->Cancellation().Token();
   engine::Ref<ResponseListener> self(this);

@@ -41,7 +41,7 @@ class EventChannel : public ScriptableEventBase, public IDrawObjectsInInspector 
   void UnregisterListener(Listener& listener) { listeners_.Unregister(listener); }
 
   // A callback may be subscribed more than once; its target is listed once.
-  void AddOnRaised(Callback callback) {
+  void AddOnRaised(const Callback& callback) {
     onRaised_.Add(callback);
     objects_.Add(callback.Target());
   }

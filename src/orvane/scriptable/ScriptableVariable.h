@@ -34,7 +34,7 @@ class ScriptableVariable : public ScriptableBase,
   const T& PreviousValue() const { return previousValue; }
 
   // Subscribers are called in subscription order; their targets are listed for tools.
-  void AddOnValueChanged(ChangeCallback callback);
+  void AddOnValueChanged(const ChangeCallback& callback);
   // Removes the last equal callback; its target leaves the list even if it has others.
   void RemoveOnValueChanged(const ChangeCallback& callback);
 
@@ -100,7 +100,7 @@ void ScriptableVariable<T>::Change(T newValue) {
 }
 
 template <class T>
-void ScriptableVariable<T>::AddOnValueChanged(ChangeCallback callback) {
+void ScriptableVariable<T>::AddOnValueChanged(const ChangeCallback& callback) {
   if (!callback) throw engine::NullReferenceError("OnValueChanged: the callback is null");
   onValueChanged.Add(callback);
   listenersObjects.Add(callback.Target());

@@ -44,7 +44,7 @@ bool SameValue(const T& a, const T& b) {
 std::string ValueText(bool value);
 std::string ValueText(int value);
 std::string ValueText(float value);
-inline const std::string& ValueText(const std::string& value) { return value; }
+inline std::string ValueText(const std::string& value) { return value; }
 std::string ValueText(engine::Vec2 value);
 std::string ValueText(engine::Vec2i value);
 std::string ValueText(engine::Vec3 value);
@@ -57,9 +57,10 @@ std::string ValueText(const engine::Ref<engine::Transform>& value);
 std::string ObjectName(const engine::Object* object);
 
 // How a value that a channel carries reaches an authored response: references as the object itself.
+// The identity for a value: its result lives as long as the call it is an argument of.
 template <class T>
 const T& ResponseArg(const T& value) {
-  return value;
+  return value;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 template <class T>
 T* ResponseArg(const engine::Ref<T>& value) {

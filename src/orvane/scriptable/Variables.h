@@ -60,8 +60,8 @@ class ClampedVariable : public SavedVariable<T> {
 
 template <class T>
 float ClampedVariable<T>::Ratio() const {
-  float min = static_cast<float>(minMax.x);
-  float max = static_cast<float>(minMax.y);
+  auto min = static_cast<float>(minMax.x);
+  auto max = static_cast<float>(minMax.y);
   if (min == max) return 0;
   float r = (static_cast<float>(this->Value()) - min) / (max - min);
   if (r < 0) return 0;

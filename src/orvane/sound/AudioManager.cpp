@@ -22,7 +22,7 @@ void Follow(const engine::Ref<Channel>& channel, const Callback& callback, bool 
 
 // Calls `f` with each live emitter of the entries, over a copy, so `f` may change the registry.
 template <class F>
-void ForEachEmitter(std::vector<Emitters> entries, F&& f) {
+void ForEachEmitter(std::vector<Emitters> entries, F&& f) {  // NOLINT(performance-unnecessary-value-param)
   for (const Emitters& entry : entries)
     for (const engine::Ref<SoundEmitter>& emitter : entry)
       if (SoundEmitter* e = emitter.TryGet()) f(*e);
@@ -55,7 +55,7 @@ Emitters AudioManager::Play(Audio& audio, Start&& start) {
   Emitters emitters;
   for (engine::AudioClip* clip : audio.GetClips()) {
     if (!clip) continue;
-    SoundEmitter* emitter = PoolHelper::Request<SoundEmitter>(*emitterTemplate);
+    auto* emitter = PoolHelper::Request<SoundEmitter>(*emitterTemplate);
     if (!emitter) continue;
     start(*emitter, *clip);
     emitters.emplace_back(emitter);

@@ -14,8 +14,10 @@ namespace Orvane::Tracking {
 // A text parameter; not set while it is missing.
 using Text = std::optional<std::string>;
 
+// Self may derive through a template of its own (CurrencyRecord), so the constructor
+// cannot be kept for Self alone.
 template <class Self>
-class EventRecord {
+class EventRecord {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   // Queues a copy of the record; later changes to it do not reach the copy.
   void Track() const { FirebaseTracking::LogEvent(std::any(static_cast<const Self&>(*this))); }

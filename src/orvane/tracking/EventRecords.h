@@ -89,6 +89,10 @@ struct CurrencyRecord : EventRecord<Self> {
   static Self Create(std::string currency, int value);
   Self SetPlacement(std::string v) { return this->With(&Self::placement, Text(std::move(v))); }
   Self SetGroupPlacement(std::string v) { return this->With(&Self::group_placement, Text(std::move(v))); }
+
+ private:
+  CurrencyRecord() = default;
+  friend Self;
 };
 
 struct Event_HARD_CURRENCY : CurrencyRecord<Event_HARD_CURRENCY> {

@@ -114,7 +114,7 @@ void FirebaseTracking::SetUserPropertyDeviceInfo() {
   SetUserProperty("device_dpi", std::to_string(static_cast<int>(device.ScreenDpi())));
   try {
     SetUserProperty("device_capacity", std::to_string(GetAndroidStorageCapacity()));
-  } catch (const std::filesystem::filesystem_error&) {
+  } catch (const std::filesystem::filesystem_error&) {  // NOLINT(bugprone-empty-catch)
     // Without the storage size the other facts still count.
   }
 }
