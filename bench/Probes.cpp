@@ -97,6 +97,7 @@ double FirstFrameSeconds(const std::string& binary, const std::string& dataDir) 
   std::vector<std::string> args = {binary, "--data-dir", dataDir, "--size", "1280x720", "--seed", "1", "--frames", "1"};
   if (!HasDisplay()) args.insert(args.end(), {"--screenshot", dataDir + "/first-frame.png"});
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   auto start = std::chrono::steady_clock::now();
