@@ -145,6 +145,7 @@ double Bench::Frames(int count, bool draw) {
 // The median milliseconds of a simulated frame: a shared machine's stalls do not move it.
 double Bench::MedianFrame(int count) {
   std::vector<double> ms;
+  ms.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) ms.push_back(Frame(false));
   std::nth_element(ms.begin(), ms.begin() + count / 2, ms.end());
   return ms[static_cast<size_t>(count / 2)];
