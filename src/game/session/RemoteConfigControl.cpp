@@ -85,11 +85,12 @@ void RemoteConfigControl::FirstFrame() {
     Finish();
     return;
   }
-  engine::Task<services::DependencyStatus> check = port->CheckDependencies();
+  dependencyCheck_ = port->CheckDependencies();
   engine::Ref<RemoteConfigControl> self(this);
-  check.ContinueWith([self, check] {
+  dependencyCheck_.ContinueWith([self] {
     RemoteConfigControl* control = self.TryGet();
     if (!control) return;
+    const engine::Task<services::DependencyStatus>& check = control->dependencyCheck_;
     control->dependencyStatus = check.IsFaulted() ? services::DependencyStatus::UnavailableOther : check.Result();
     if (control->dependencyStatus == services::DependencyStatus::Available) return control->InitializeFirebase();
     const char* name = boost::describe::enum_to_string(control->dependencyStatus, "Unknown");
@@ -111,10 +112,11 @@ void RemoteConfigControl::InitializeFirebase() {
 
 void RemoteConfigControl::FetchDataAsync() {
   engine::log::Message("Fetching data...");
-  engine::Task<void> fetch = Port()->FetchAsync(kCacheExpiration);
+  fetch_ = Port()->FetchAsync(kCacheExpiration);
   engine::Ref<RemoteConfigControl> self(this);
-  fetch.ContinueWith([self, fetch] {
-    if (RemoteConfigControl* control = self.TryGet()) control->FetchComplete(fetch.IsCanceled(), fetch.IsFaulted());
+  fetch_.ContinueWith([self] {
+    if (RemoteConfigControl* control = self.TryGet())
+      control->FetchComplete(control->fetch_.IsCanceled(), control->fetch_.IsFaulted());
   });
 }
 

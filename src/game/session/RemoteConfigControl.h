@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/scene/World.h"
 #include "services/DependencyStatus.h"
@@ -92,6 +93,11 @@ class RemoteConfigControl : public engine::Component {
   // Takes the fetched values; one that is not finite or does not fit its field is left as it was.
   void RefrectProperties();
   void Finish();
+
+  // The tasks under way are held here, not by their own continuations: a continuation that held
+  // its task would keep both alive for ever if the game quits before the task ends.
+  engine::Task<services::DependencyStatus> dependencyCheck_;
+  engine::Task<void> fetch_;
 
   ENGINE_CLASS(RemoteConfigControl, engine::Component,
                (fullads_enable, banner_enable, startapp_enable, ads_interval, time_load_startapp, taichi_threshold,
