@@ -54,7 +54,11 @@ Task<void> Delay(float seconds, bool realTime, CancellationToken token) {
   waiter->realTime = realTime;
   waiter->token = std::move(token);
   Task<void> task = waiter->source.GetTask();
-  waiter->token.Register([waiter] { waiter->source.TrySetCanceled(); });
+  // The token may outlive the wait, and the wait holds the token: a weak capture breaks the ring.
+  std::weak_ptr<DelayWaiter> weak = waiter;
+  waiter->token.Register([weak] {
+    if (std::shared_ptr<DelayWaiter> pending = weak.lock()) pending->source.TrySetCanceled();
+  });
   if (seconds <= 0)
     waiter->source.TrySetResult();
   else
@@ -72,8 +76,8 @@ Task<void> WhenAll(const std::vector<Task<void>>& tasks) {
     return all;
   }
   for (const Task<void>& task : tasks) {
-    task.ContinueWith([task, source, remaining, firstError] {
-      if (task.IsFaulted() && !*firstError) *firstError = task.Exception();
+    task.ContinueWith([source, remaining, firstError](const Task<void>& done) {
+      if (done.IsFaulted() && !*firstError) *firstError = done.Exception();
       if (--*remaining == 0) {
         if (*firstError)
           source->TrySetException(*firstError);

@@ -3,6 +3,7 @@
 // continues on the main thread; other threads hand their results over with
 // World::Post before completing a task.
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -21,10 +22,9 @@ class TaskCanceledError : public std::runtime_error {
 };
 
 namespace detail {
-template <class T>
-struct TaskState {
+// What every task state shares: whether it is done, its fault and who waits for it.
+struct TaskStateBase {
   bool done = false;
-  std::optional<T> value;
   std::exception_ptr error;
   std::vector<std::function<void()>> continuations;
   void Finish() {
@@ -32,18 +32,13 @@ struct TaskState {
     auto list = std::move(continuations);
     for (auto& c : list) c();
   }
+};
+template <class T>
+struct TaskState : TaskStateBase {
+  std::optional<T> value;
 };
 template <>
-struct TaskState<void> {
-  bool done = false;
-  std::exception_ptr error;
-  std::vector<std::function<void()>> continuations;
-  void Finish() {
-    done = true;
-    auto list = std::move(continuations);
-    for (auto& c : list) c();
-  }
-};
+struct TaskState<void> : TaskStateBase {};
 }  // namespace detail
 
 template <class T = void>
@@ -93,6 +88,17 @@ class [[nodiscard]] Task {
       then();
     else
       state_->continuations.push_back(std::move(then));
+  }
+  // Runs `then` with the finished task. A continuation that needs its task takes it here rather
+  // than by a capture: the task keeps its continuations, so one that held its own task would
+  // keep both alive for ever if the task never ends.
+  template <std::invocable<const Task&> Then>
+  void ContinueWith(Then then) const {
+    std::weak_ptr<detail::TaskState<T>> weak = state_;
+    ContinueWith(std::function<void()>([weak, then = std::move(then)]() mutable {
+      // The state is alive while it runs its continuations.
+      if (std::shared_ptr<detail::TaskState<T>> state = weak.lock()) then(Task(std::move(state)));
+    }));
   }
   // The result; rethrows the task's exception.
   decltype(auto) Result() const {

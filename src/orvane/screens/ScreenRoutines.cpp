@@ -72,9 +72,9 @@ engine::Routine Bridge(std::vector<engine::Task<void>> tasks) {
 }
 
 void Forget(const engine::Task<void>& task) {
-  task.ContinueWith([task] {
+  task.ContinueWith([](const engine::Task<void>& done) {
     try {
-      task.Result();
+      done.Result();
     } catch (const std::exception& e) {
       engine::log::Errorf("{} in a screen's clean-up: {}", typeid(e).name(), e.what());
     }

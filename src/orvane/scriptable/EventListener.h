@@ -121,17 +121,18 @@ void ResponseListener<Lines, Channel, Entry, Args...>::DelayInvokeResponseAsync(
   int wait = milliseconds < kLongest ? static_cast<int>(milliseconds) : static_cast<int>(kLongest);
   engine::CancellationToken token = this->Cancellation().Token();
   engine::Ref<ResponseListener> self(this);
-  engine::Delay(static_cast<float>(wait) / 1000.0f, true).ContinueWith([self, channel, entry, token, debug, args...] {
-    ResponseListener* listener = self.TryGet();
-    Channel* raised = channel.TryGet();
-    if (token.IsCancellationRequested() || !listener || !raised || entry >= listener->eventResponses.size()) return;
-    try {
-      listener->InvokeResponse(*raised, listener->eventResponses[entry], args..., debug);
-    } catch (const std::exception& e) {
-      engine::log::Errorf("{} in a delayed response of \"{}\": {}", typeid(e).name(), listener->GetNode().Name(),
-                          e.what());
-    }
-  });
+  engine::Delay(static_cast<float>(wait) / 1000.0f, true, token)
+      .ContinueWith([self, channel, entry, token, debug, args...] {
+        ResponseListener* listener = self.TryGet();
+        Channel* raised = channel.TryGet();
+        if (token.IsCancellationRequested() || !listener || !raised || entry >= listener->eventResponses.size()) return;
+        try {
+          listener->InvokeResponse(*raised, listener->eventResponses[entry], args..., debug);
+        } catch (const std::exception& e) {
+          engine::log::Errorf("{} in a delayed response of \"{}\": {}", typeid(e).name(), listener->GetNode().Name(),
+                              e.what());
+        }
+      });
 }
 
 template <ListenerLines Lines, class Channel, class Entry, class... Args>

@@ -139,5 +139,28 @@ TEST_F(AsyncTest, TasksCompleteWithTheirSourcesAndWhenAllWaitsForEvery) {
   EXPECT_TRUE(canceled.IsCanceled());
 }
 
+// What a continuation holds goes with the last owner of its task, also when the task never ends.
+// The delay's token outlives the wait; under the address sanitizer a ring between them leaks.
+TEST_F(AsyncTest, UnfinishedTasksFreeTheirContinuationsWhenDropped) {
+  auto marker = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = marker;
+  int seen = 0;
+  {
+    TaskCompletionSource<int> answered;
+    answered.GetTask().ContinueWith([marker, &seen](const Task<int>& done) { seen = done.Result(); });
+    answered.TrySetResult(7);
+    TaskCompletionSource<void> never;
+    never.GetTask().ContinueWith([marker](const Task<void>& done) { (void)done.Result(); });
+    Task<void> all = WhenAll({never.GetTask(), TaskCompletionSource<void>().GetTask()});
+    all.ContinueWith([marker] {});
+    CancellationTokenSource longLived;
+    Delay(0.1f, false, longLived.Token()).ContinueWith([marker] {});
+    Frames(3);
+  }
+  EXPECT_EQ(seen, 7);
+  marker.reset();
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace engine
