@@ -165,49 +165,20 @@ void Read(Quat& v, const Json& j, JsonContext& c) {
 }
 void Read(Color& v, const Json& j, JsonContext& c) { Components(&v.r, j, c, kRgba); }
 
-Json Write(const Vec2& v, JsonContext&) {
+// An object of named numbers, the written form of vectors, rotations and colours.
+template <class T, size_t N>
+Json Written(const T (&values)[N], const char* const (&names)[N]) {
   Json o = Json::MakeObject();
-  o.Set("x", v.x);
-  o.Set("y", v.y);
+  for (size_t i = 0; i < N; ++i) o.Set(names[i], values[i]);
   return o;
 }
-Json Write(const Vec3& v, JsonContext&) {
-  Json o = Json::MakeObject();
-  o.Set("x", v.x);
-  o.Set("y", v.y);
-  o.Set("z", v.z);
-  return o;
-}
-Json Write(const Vec4& v, JsonContext&) {
-  Json o = Json::MakeObject();
-  o.Set("x", v.x);
-  o.Set("y", v.y);
-  o.Set("z", v.z);
-  o.Set("w", v.w);
-  return o;
-}
-Json Write(const Vec2i& v, JsonContext&) {
-  Json o = Json::MakeObject();
-  o.Set("x", v.x);
-  o.Set("y", v.y);
-  return o;
-}
-Json Write(const Quat& v, JsonContext&) {
-  Json o = Json::MakeObject();
-  o.Set("x", v.x);
-  o.Set("y", v.y);
-  o.Set("z", v.z);
-  o.Set("w", v.w);
-  return o;
-}
-Json Write(const Color& v, JsonContext&) {
-  Json o = Json::MakeObject();
-  o.Set("r", v.r);
-  o.Set("g", v.g);
-  o.Set("b", v.b);
-  o.Set("a", v.a);
-  return o;
-}
+
+Json Write(const Vec2& v, JsonContext&) { return Written({v.x, v.y}, kXy); }
+Json Write(const Vec3& v, JsonContext&) { return Written({v.x, v.y, v.z}, kXyz); }
+Json Write(const Vec4& v, JsonContext&) { return Written({v.x, v.y, v.z, v.w}, kXyzw); }
+Json Write(const Vec2i& v, JsonContext&) { return Written({v.x, v.y}, kXy); }
+Json Write(const Quat& v, JsonContext&) { return Written({v.x, v.y, v.z, v.w}, kXyzw); }
+Json Write(const Color& v, JsonContext&) { return Written({v.r, v.g, v.b, v.a}, kRgba); }
 
 }  // namespace field
 }  // namespace engine
