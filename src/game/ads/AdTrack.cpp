@@ -1,6 +1,5 @@
 #include "game/ads/AdTrack.h"
 
-#include <array>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -13,10 +12,6 @@
 
 namespace game::adtrack {
 namespace {
-constexpr std::array kActions{"request", "load", "load_fail", "show", "show_fail", "click"};
-constexpr std::array kFormats{"inter", "reward_ads", "banner", "open_ads"};
-constexpr const char* kPlatform = "AppLovin";
-
 std::optional<std::string> Text(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return std::string(text);
@@ -26,17 +21,16 @@ std::optional<std::string> Text(std::string_view text) {
 void Send(Action action, Format format, const services::AdInfo* info, const services::AdError* error,
           bool withPlacement, std::string_view networkError) {
   if (networkError.empty() && error) networkError = error->message;
-  Analytics::Tracker::LogEvent({
-      {"Event_Name", "ad_track"},
-      {"action_name", kActions[static_cast<size_t>(action)]},
-      {"ad_format", kFormats[static_cast<size_t>(format)]},
-      {"ad_platform", kPlatform},
-      {"ad_source", info ? Text(info->networkName) : std::nullopt},
-      {"placement", withPlacement ? Text(AdsManager::rewardAdsPosition) : std::nullopt},
-      {"status_internet", Constants::CheckInternet() ? "1" : "0"},
-      {"ad_unit_name", info ? Text(info->adUnitIdentifier) : std::nullopt},
-      {"mediation_error_info", error ? Text(error->mediatedNetworkErrorMessage) : std::nullopt},
-      {"network_error_info", Text(networkError)},
+  Analytics::Tracker::LogEvent(Analytics::Feature_Ads_Track{
+      .action_name = action,
+      .ad_format = format,
+      .ad_platform = Analytics::Feature_Ads_Track::Ad_Platform::AppLovin,
+      .ad_source = info ? Text(info->networkName) : std::nullopt,
+      .placement = withPlacement ? Text(AdsManager::rewardAdsPosition) : std::nullopt,
+      .status_internet = Constants::CheckInternet() ? "1" : "0",
+      .ad_unit_name = info ? Text(info->adUnitIdentifier) : std::nullopt,
+      .mediation_error_info = error ? Text(error->mediatedNetworkErrorMessage) : std::nullopt,
+      .network_error_info = Text(networkError),
   });
 }
 

@@ -4,12 +4,13 @@
 
 #include <string_view>
 
+#include "game/analytics/EventRecords.h"
 #include "services/MediationPort.h"
 
 namespace game::adtrack {
 
-enum class Action { request, load, load_fail, show, show_fail, click };
-enum class Format { inter, reward_ads, banner, open_ads };
+using Action = Analytics::Feature_Ads_Track::ACTION_NAME;
+using Format = Analytics::Feature_Ads_Track::Ad_Format;
 
 // Sends ad_track for one step with what it knows; the texts it leaves empty are not
 // sent, but status_internet always is. `withPlacement` adds the last rewarded placement,

@@ -55,37 +55,17 @@ void TrackerController::ReportFailure(int status) {
   engine::log::Message("google rc failed");
 }
 
-void TrackerController::LogEvent(std::span<const Field> record) {
+void TrackerController::SendCollected() {
   services::AnalyticsPort* port = Port();
-  if (!FirebaseIsReady() || !port) return;
-  parameterName.clear();
-  parameterValue.clear();
-  for (const Field& field : record) {
-    if (!field.value || *field.value == _null) continue;
-    parameterName.push_back(field.name);
-    parameterValue.push_back(*field.value);
-  }
-  if (parameterValue.empty()) return;
+  if (!port || parameterValue.empty()) return;
   std::vector<services::AnalyticsParameter> parameters;
   parameters.reserve(parameterName.size() - 1);
   for (size_t j = 1; j < parameterName.size(); ++j) parameters.push_back({parameterName[j], parameterValue[j]});
   port->LogEvent(parameterValue[0], parameters);
 }
 
-void TrackerController::SetUserProperties(std::span<const Field> record) {
-  services::AnalyticsPort* port = Port();
-  if (!FirebaseIsReady() || !port || record.size() < 2) return;
-  const std::optional<std::string>& name = record[0].value;
-  const std::optional<std::string>& value = record[1].value;
-  if (name && value) port->SetUserProperty(*name, *value);
-}
-
-void Tracker::LogEvent(const Record& eventType) {
-  if (TrackerController* sender = TrackerController::Instance()) sender->LogEvent(eventType);
-}
-
-void Tracker::SetUserProperties(const Record& eventType) {
-  if (TrackerController* sender = TrackerController::Instance()) sender->SetUserProperties(eventType);
+void TrackerController::SetUserProperty(std::string_view name, std::string_view value) {
+  if (services::AnalyticsPort* port = Port()) port->SetUserProperty(name, value);
 }
 
 }  // namespace game::Analytics

@@ -29,103 +29,116 @@ void TrackerManager::FirstFrame() {
   if (save && save->isFirstSession) TrackLevel(1, true);
 }
 
-void TrackerManager::Send(std::string_view event, const Parameters& parameters) {
-  Analytics::Record record;
-  record.reserve(parameters.size() + 1);
-  record.push_back({"eventName", std::string(event)});
-  record.insert(record.end(), parameters.begin(), parameters.end());
-  Analytics::Tracker::LogEvent(record);
-}
-
 void TrackerManager::TrackTutorial(const std::string& tutName, int tutStep) {
-  Send("tutorial", {{"step", std::to_string(tutStep)}, {"tutorial_name", tutName}});
+  Analytics::Tracker::LogEvent(Analytics::Feature_TUTORIAL{.step = std::to_string(tutStep), .tutorial_name = tutName});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackLevel(int level, bool isStart) {
-  Send("level_status", {{"level", std::to_string(level)}, {"action_type", isStart ? "_start" : "_finish"}});
+  using Record = Analytics::Feature_LEVEL_STATUS;
+  Analytics::Tracker::LogEvent(
+      Record{.level = std::to_string(level),
+             .action_type = isStart ? Record::ACTION_TYPE::_start : Record::ACTION_TYPE::_finish});
 }
 
 void TrackerManager::TrackThrowBox(bool isDestroyed, int itemRemain) {
-  Send("throw_box",
-       {{"status", itemRemain >= 1 ? "_items" : "_empty"}, {"placement", isDestroyed ? "TrashBin" : "Normal"}});
+  using Record = Analytics::Feature_THROW_BOX;
+  Analytics::Tracker::LogEvent(Record{.status = itemRemain >= 1 ? Record::STATUS::_items : Record::STATUS::_empty,
+                                      .placement = isDestroyed ? "TrashBin" : "Normal"});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackHardCurrency(int amount, const std::string& placement, bool isRw) {
-  Send("hard_currency", {{"action_name", amount < 0 ? "_out" : "_in"},
-                         {"action_type", "_action"},
-                         {"currency", "_energy"},
-                         {"placement", placement},
-                         {"group_placement", isRw ? "Rewarded" : "UseEnergy"},
-                         {"value", std::to_string(std::abs(static_cast<long long>(amount)))}});
+  using Record = Analytics::Feature_HARD_CURRENCY;
+  Analytics::Tracker::LogEvent(Record{.action_name = amount < 0 ? Record::ACTION_NAME::_out : Record::ACTION_NAME::_in,
+                                      .action_type = Record::ACTION_TYPE::_action,
+                                      .currency = Record::CURRENCY::_energy,
+                                      .placement = placement,
+                                      .group_placement = isRw ? "Rewarded" : "UseEnergy",
+                                      .value = std::to_string(std::abs(static_cast<long long>(amount)))});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackSoftCurrency(float amount, const std::string& placement, bool isRw) {
-  Send("soft_currency", {{"action_name", amount >= 0 ? "_in" : "_out"},
-                         {"group_placement", isRw ? "Rewarded" : "Normal"},
-                         {"action_type", "_action"},
-                         {"currency", "_cash"},
-                         {"placement", placement},
-                         {"value", engine::format::Money(std::abs(amount))}});
+  using Record = Analytics::Feature_SOFT_CURRENCY;
+  Analytics::Tracker::LogEvent(Record{.action_name = amount >= 0 ? Record::ACTION_NAME::_in : Record::ACTION_NAME::_out,
+                                      .group_placement = isRw ? "Rewarded" : "Normal",
+                                      .action_type = Record::ACTION_TYPE::_action,
+                                      .currency = Record::CURRENCY::_cash,
+                                      .placement = placement,
+                                      .value = engine::format::Money(std::abs(amount))});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackSetPrice(const std::string& productID, float priceSetted, float marketPrice) {
-  Send("set_price",
-       {{"percent_market", engine::format::Fixed(priceSetted / marketPrice * 100, 2)}, {"product_id", productID}});
+  Analytics::Tracker::LogEvent(Analytics::Feature_SET_PRICE{
+      .percent_market = engine::format::Fixed(priceSetted / marketPrice * 100, 2), .product_id = productID});
   TrackUserProperties();
 }
 
 // A decor piece (kind 2) goes out as a licence, as the event's kinds are numbered.
 void TrackerManager::TrackOrderProduct(const std::string& productID, int productType, float totalValue, int quantity) {
-  const char* type = productType == 0 ? "_product" : productType == 1 ? "_furnitures" : "_license";
-  Send("order_product", {{"product_type", type},
-                         {"product_id", productID},
-                         {"total_value", engine::format::Money(totalValue)},
-                         {"quantity", std::to_string(quantity)}});
+  using Record = Analytics::Feature_ORDER_PRODUCT;
+  Record::PRODUCT_TYPE type = productType == 0   ? Record::PRODUCT_TYPE::_product
+                              : productType == 1 ? Record::PRODUCT_TYPE::_furnitures
+                                                 : Record::PRODUCT_TYPE::_license;
+  Analytics::Tracker::LogEvent(Record{.product_type = type,
+                                      .product_id = productID,
+                                      .total_value = engine::format::Money(totalValue),
+                                      .quantity = std::to_string(quantity)});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackDelivery(const std::string& productID, bool speedUp, bool isRw) {
-  Send("delivery", {{"action_type", !speedUp ? "_default" : isRw ? "_ads" : "_energy"}, {"product_id", productID}});
+  using Record = Analytics::Feature_DELIVERY;
+  Record::ACTION_TYPE action = !speedUp ? Record::ACTION_TYPE::_default
+                               : isRw   ? Record::ACTION_TYPE::_ads
+                                        : Record::ACTION_TYPE::_energy;
+  Analytics::Tracker::LogEvent(Record{.action_type = action, .product_id = productID});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackUserProperties() {
-  auto property = [](const char* name, int value) {
-    Analytics::Tracker::SetUserProperties({{"user_properties", name}, {"value", std::to_string(value)}});
+  auto property = [](Analytics::USER_PROPERTIES_TYPE type, int value) {
+    Analytics::Tracker::SetUserProperties(Analytics::USER_PROPERTIES{type, std::to_string(value)});
   };
   SceneReferences* scene = SceneReferences::TryGet();
   if (StoreDatabase* store = scene ? scene->storeDatabase.TryGet() : nullptr)
-    property("unlock_level", store->storeLevel);
-  if (DayNightCycleVipPro* cycle = DayNightCycleVipPro::TryInstance()) property("day_process", cycle->day);
+    property(Analytics::USER_PROPERTIES_TYPE::unlock_level, store->storeLevel);
+  if (DayNightCycleVipPro* cycle = DayNightCycleVipPro::TryInstance())
+    property(Analytics::USER_PROPERTIES_TYPE::day_process, cycle->day);
 }
 
 void TrackerManager::TrackSessionStart() {
-  Send("session_start", {});
+  Analytics::Tracker::LogEvent(Analytics::Feature_SESSION_START{});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackCheckout(float valueGive, float needed) {
+  using Record = Analytics::Feature_CHECK_OUT;
   float given = engine::mathf::RoundHalfEven(valueGive, 2);
   float due = engine::mathf::RoundHalfEven(needed, 2);
   float scale = std::max(std::abs(given), std::abs(due));
   bool correct = std::abs(due - given) < std::max(1e-6f * scale, 8 * std::numeric_limits<float>::min());
-  Send("check_out",
-       {{"status", correct ? "_correct" : (given > due ? "_more" : "_less")}, {"value", engine::format::Money(given)}});
+  Record::STATUS status =
+      correct ? Record::STATUS::_correct : (given > due ? Record::STATUS::_more : Record::STATUS::_less);
+  Analytics::Tracker::LogEvent(Record{.status = status, .value = engine::format::Money(given)});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackDayStatus(int day, int time) {
-  const char* action = time == 0 ? "_start" : (time == 6 ? "_start_sell" : "_finish_sell");
-  Send("day_status", {{"action_name", action}, {"day_ingame", std::to_string(day)}});
+  using Record = Analytics::Feature_DAY_STATUS;
+  Record::ACTION_NAME action = time == 0   ? Record::ACTION_NAME::_start
+                               : time == 6 ? Record::ACTION_NAME::_start_sell
+                                           : Record::ACTION_NAME::_finish_sell;
+  Analytics::Tracker::LogEvent(Record{.action_name = action, .day_ingame = std::to_string(day)});
   TrackUserProperties();
 }
 
 void TrackerManager::TrackEndDay(bool isShow) {
-  Send("button_end_day", {{"action_type", isShow ? "_show" : "_click"}});
+  using Record = Analytics::Feature_BUTTON_END_DAY;
+  Analytics::Tracker::LogEvent(
+      Record{.action_type = isShow ? Record::ACTION_TYPE::_show : Record::ACTION_TYPE::_click});
   TrackUserProperties();
 }
 
@@ -145,11 +158,11 @@ void TrackerManager::TrackSoftCurrencyEndDay(float amount) {
   for (const auto& container : store.spawnedContainers)
     if (const ItemSO* entry = container ? container->containerItem.TryGet() : nullptr) cabinets += entry->packagePrice;
   using engine::format::Money;
-  Send("soft_currency_end_day", {{"buy_product_return", Money(stock)},
-                                 {"cash_end_day", Money(amount)},
-                                 {"upgrade_store", Money(upgrades)},
-                                 {"buy_license", Money(licenses)},
-                                 {"bu_cabinet", Money(cabinets)}});
+  Analytics::Tracker::LogEvent(Analytics::Feature_SOFT_CURRENCY_END_DAY{.buy_product_return = Money(stock),
+                                                                        .cash_end_day = Money(amount),
+                                                                        .upgrade_store = Money(upgrades),
+                                                                        .buy_license = Money(licenses),
+                                                                        .bu_cabinet = Money(cabinets)});
   TrackUserProperties();
 }
 

@@ -3,8 +3,6 @@
 // Every operation but TrackLevel then brings the two user properties up to date.
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/scene/World.h"
 #include "game/analytics/TrackerController.h"
@@ -42,10 +40,6 @@ class TrackerManager : public engine::Component {
   void Created() override;
   // The first session starts at level 1.
   void FirstFrame() override;
-
- private:
-  using Parameters = std::vector<Analytics::Field>;
-  static void Send(std::string_view event, const Parameters& parameters);
 
   ENGINE_CLASS_NOFIELDS(TrackerManager, engine::Component)
 };

@@ -46,11 +46,19 @@ TEST_F(AnalyticsTest, AFailedCheckSendsNothingForTheRun) {
 TEST_F(AnalyticsTest, RecordsSkipUnsetAndNoneFieldsAndNameTheirEvent) {
   Start();
   Frames(1);
-  Analytics::Tracker::LogEvent({{"eventName", "tutorial"}, {"step", "NONE"}, {"tutorial_name", std::nullopt}});
-  Analytics::Tracker::LogEvent({{"eventName", "tutorial"}, {"step", "2"}, {"tutorial_name", "Shelves"}});
-  ASSERT_EQ(analytics->events.size(), 2u);
+  Analytics::Tracker::LogEvent(Analytics::Feature_TUTORIAL{.step = "NONE"});
+  Analytics::Tracker::LogEvent(Analytics::Feature_TUTORIAL{.step = "2", .tutorial_name = "Shelves"});
+  Analytics::Tracker::LogEvent(Analytics::Feature_THROW_BOX{.placement = "Normal"});
+  // An ad step's enumerations have no NONE member: their first members go out too.
+  Analytics::Tracker::LogEvent(Analytics::Feature_Ads_Track{});
+  ASSERT_EQ(analytics->events.size(), 4u);
+  EXPECT_EQ(analytics->events[0].name, "tutorial");
   EXPECT_TRUE(analytics->events[0].parameters.empty());
   EXPECT_EQ(analytics->events[1].parameters, (Parameters{{"step", "2"}, {"tutorial_name", "Shelves"}}));
+  EXPECT_EQ(analytics->events[2].parameters, (Parameters{{"placement", "Normal"}}));
+  EXPECT_EQ(analytics->events[3].name, "ad_track");
+  EXPECT_EQ(analytics->events[3].parameters,
+            (Parameters{{"action_name", "request"}, {"ad_format", "inter"}, {"ad_platform", "ironSource"}}));
 }
 
 TEST_F(AnalyticsTest, OperationsWriteTheirParametersInOrder) {
