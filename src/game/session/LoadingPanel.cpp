@@ -1,5 +1,6 @@
 #include "game/session/LoadingPanel.h"
 
+#include "game/ads/AdsManagerAdmob.h"
 #include "game/player/InputManager.h"
 #include "game/sound/AudioManager.h"
 #include "game/store/SceneReferences.h"
@@ -30,6 +31,7 @@ engine::Routine LoadingPanel::IE_Load() {
   loaded = true;
   GateInput(false);
   if (AudioManager* audio = SceneReferences::Get().audioManager.TryGet()) audio->GetNode().SetActive(true);
+  AdsManagerAdmob::ShowAppOpenAd({}, "");
   GetNode().SetActive(false);
 }
 

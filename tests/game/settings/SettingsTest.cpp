@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/Renderer.h"
 #include "game/GameFixture.h"
+#include "game/developer/CheatPanel.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
 #include "game/player/InputManager.h"
@@ -107,6 +108,12 @@ TEST_F(SettingsTest, TheTenthTapOnTheTitleAsksForTheCodeThatUnlocksTheDeveloperB
     SceneReferences::Get().saveManager->LoadSetting();
     EXPECT_TRUE(settings().cheatBtn->ActiveSelf());
   }
+  // The unlocked button opens the developer panel.
+  UIManager::Instance().numpadKeyboard->GetNode().SetActive(false);
+  Frames(1);
+  TapNode(*settings().cheatBtn);
+  Seconds(0.6f);
+  EXPECT_TRUE(world->FindFirst<CheatPanel>(true)->GetNode().ActiveInHierarchy());
 }
 
 }  // namespace
