@@ -22,7 +22,6 @@ class AdCard {
 
   Kind GetKind() const { return kind_; }
   const std::string& Advertiser() const { return advertiser_; }
-  float SecondsLeft() const { return secondsLeft_; }
   bool IsWatched() const { return watched_; }
   bool IsOpen() const { return open_; }
   // The line under the ad: what is left to watch, or that the reward is earned.

@@ -150,7 +150,7 @@ TEST_F(AsyncTest, UnfinishedTasksFreeTheirContinuationsWhenDropped) {
     answered.GetTask().ContinueWith([marker, &seen](const Task<int>& done) { seen = done.Result(); });
     answered.TrySetResult(7);
     TaskCompletionSource<void> never;
-    never.GetTask().ContinueWith([marker](const Task<void>& done) { (void)done.Result(); });
+    never.GetTask().ContinueWith([marker](const Task<void>& done) { done.Result(); });
     Task<void> all = WhenAll({never.GetTask(), TaskCompletionSource<void>().GetTask()});
     all.ContinueWith([marker] {});
     CancellationTokenSource longLived;
