@@ -99,21 +99,7 @@ class IntroductionTest : public testing::TouchPlayer<testing::OpenShopTest> {
     Frames(1);
   }
   // Scans what the customer laid out, takes the payment and settles it, as the till asks.
-  void Serve() {
-    CustomerFSM& customer = NextCustomer();
-    ScanEverything();
-    float total = counter().totalPrice;
-    if (customer.card->ActiveSelf()) {
-      TakePayment(*customer.card);
-      for (char c : engine::format::Money(total)) TapNode(Child(Keypad(), "keys", std::string(1, c)));
-      TapNode(*Keypad().FindChild("ok"));
-    } else {
-      TakePayment(*customer.cash);
-      GiveChange(counter().receivedMoney - total);
-      TapNode(*Drawer().FindChild("drawerDone"));
-    }
-    Seconds(0.5f);
-  }
+  void Serve() { Settle(NextCustomer()); }
 
   // From the loading screen through the language and the greeting to the store-name dialog.
   void UpToTheName() {
