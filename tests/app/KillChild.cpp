@@ -284,8 +284,8 @@ TEST_F(KillChild, TradesAndOrdersUntilStopped) {
     StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
                  "CloudcottonTee", PickUpItemBoxTutorial::kStartingPackage);
   for (int cycle = 0;; ++cycle) {
-    OpenTheShop();
     if (store().cash > store().allProductsData.front()->packagePrice + 1) Order();
+    OpenTheShop();
     Stock();
     if (cycle % 3 == 0) Price();
     Serve(20);
