@@ -20,6 +20,7 @@
 #include "game/player/Player.h"
 #include "game/save/SaveManager.h"
 #include "game/session/DaysAndSessionsCounter.h"
+#include "game/session/Manager.h"
 #include "game/session/RemoteConfigControl.h"
 #include "game/settings/SettingManager.h"
 #include "game/sound/AudioManager.h"
@@ -37,6 +38,7 @@ struct Services {
 };
 
 Services BuildServices() {
+  engine::Node::Create("application").AddComponent<game::Manager>();
   engine::Node& node = engine::Node::Create("scene services");
   auto& refs = node.AddComponent<game::SceneReferences>();
   node.AddComponent<game::TimeManager>();

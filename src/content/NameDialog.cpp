@@ -86,8 +86,7 @@ game::ChangeStoreName& BuildNameDialog() {
   engine::Ref<game::ChangeStoreName> ref(dialog);
   free.onClick.AddListener(engine::Callback<>::Function(&dialog, [ref] { ref->Confirm(false); }));
   rewarded.onClick.AddListener(engine::Callback<>::Function(&dialog, [ref] { ref->Confirm(true); }));
-  engine::Ref<engine::Node> dialogNode(node);
-  close.onClick.AddListener(engine::Callback<>::Function(&dialog, [dialogNode] { dialogNode->SetActive(false); }));
+  close.onClick.AddListener(engine::Callback<>::Function(&dialog, [ref] { ref->Dismiss(); }));
   node.SetActive(false);
   return dialog;
 }

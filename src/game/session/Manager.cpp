@@ -6,6 +6,15 @@
 
 namespace game {
 
+// Messages and warnings stay off the console from here on; the log's sinks still see every line.
+void Manager::Created() {
+  if (!instance) {
+    instance = *this;
+    if (!GetNode().Parent()) GetWorld().DontDestroyOnLoad(GetNode());
+  }
+  engine::log::SetFilter(engine::LogLevel::Error);
+}
+
 void Manager::ShowMessage(const std::string& msg) {
   if (services::IsInstalled<services::ToastPort>()) services::Get<services::ToastPort>().Show(msg);
   engine::log::Error(msg);

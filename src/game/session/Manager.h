@@ -1,5 +1,6 @@
 #pragma once
-// The application component: the one that shows short messages to the player as toasts.
+// The application component: it quiets the console down to errors and shows
+// short messages to the player as toasts.
 
 #include <string>
 
@@ -14,6 +15,9 @@ class Manager : public engine::Component {
 
   // Shows the message in a short toast and logs it as an error.
   static void ShowMessage(const std::string& msg);
+
+ protected:
+  void Created() override;
 
   ENGINE_CLASS_NOFIELDS(Manager, engine::Component)
 };

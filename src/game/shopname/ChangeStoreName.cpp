@@ -57,6 +57,16 @@ void ChangeStoreName::ChangeName() {
 void ChangeStoreName::Close() {
   SetShown(tutorial, false);
   Store().UpdateStoreName(storeNameInput->GetText(), true);
+  FadeOut();
+}
+
+void ChangeStoreName::Dismiss() {
+  SetShown(tutorial, false);
+  FadeOut();
+  dismissed.Invoke();
+}
+
+void ChangeStoreName::FadeOut() {
   if (auto* fade = GetComponent<UIFadeUp>())
     fade->Close();
   else

@@ -19,6 +19,11 @@ class ChangeStoreName : public engine::Component {
   void ChangeName();
   // Names the store after the input and fades the dialog out.
   void Close();
+  // The dialog's cross: fades out and leaves the name as it was.
+  void Dismiss();
+
+  // The dialog was closed without naming the store.
+  engine::Event<> dismissed;
 
  protected:
   void Enabled() override;
@@ -27,10 +32,11 @@ class ChangeStoreName : public engine::Component {
  private:
   // False, with a notice, when nothing is typed.
   bool HasName() const;
+  void FadeOut();
   void ConfirmFree() { Confirm(false); }
 
   ENGINE_CLASS(ChangeStoreName, engine::Component,
-               (storeNameInput, confirmNormal, confirmRW, tutorial, Confirm, ChangeName, Close), (), ())
+               (storeNameInput, confirmNormal, confirmRW, tutorial, Confirm, ChangeName, Close, Dismiss), (), ())
 };
 
 // The store's name as the player sees it: the default in the player's language

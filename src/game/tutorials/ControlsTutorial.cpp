@@ -6,6 +6,7 @@
 #include "game/objectives/ObjectiveManager.h"
 #include "game/player/InputManager.h"
 #include "game/save/SaveManager.h"
+#include "game/shopname/ChangeStoreName.h"
 #include "game/sound/AudioManager.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
@@ -50,10 +51,18 @@ void ControlsTutorial::Welcome() {
   Completed();
 }
 
+ChangeStoreName* ControlsTutorial::NameDialog() const {
+  engine::Node* node = changeStoreName.TryGet();
+  return node ? node->GetComponent<ChangeStoreName>() : nullptr;
+}
+
+// A player who closes the name dialog keeps the default name, which stays free to change later,
+// and the introduction goes on as if a name had been given.
 void ControlsTutorial::GreetingDone() {
   Show(greeting, false);
   Show(changeStoreName, true);
   SceneReferences::Get().storeDatabase->onStoreNameChanged.Add(engine::Bind<&ControlsTutorial::SetNameDone>(this));
+  if (ChangeStoreName* dialog = NameDialog()) dialog->dismissed.Add(engine::Bind<&ControlsTutorial::SetNameDone>(this));
   Completed();
   ShowHud(true);
 }
@@ -61,6 +70,8 @@ void ControlsTutorial::GreetingDone() {
 void ControlsTutorial::SetNameDone() {
   Show(lookTut, true);
   SceneReferences::Get().storeDatabase->onStoreNameChanged.Remove(engine::Bind<&ControlsTutorial::SetNameDone>(this));
+  if (ChangeStoreName* dialog = NameDialog())
+    dialog->dismissed.Remove(engine::Bind<&ControlsTutorial::SetNameDone>(this));
   Completed();
   step = 1;
 }

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class ChangeStoreName;
+
 class ControlsTutorial : public Singleton<ControlsTutorial> {
  public:
   static constexpr float kStartDelay = 5;
@@ -32,6 +34,7 @@ class ControlsTutorial : public Singleton<ControlsTutorial> {
  private:
   engine::Routine IE_Start();
   void ShowHud(bool shown) const;
+  ChangeStoreName* NameDialog() const;
   static void Completed();
 
   ENGINE_CLASS(ControlsTutorial, Singleton<ControlsTutorial>,

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/core/Format.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Asset.h"
@@ -126,6 +127,21 @@ class OpenShopTest : public GameTest {
     Seconds(0.6f);
     TapWorld(payment.GetTransform().Position());
     Seconds(0.6f);
+  }
+  // Scans what the customer at the counter laid out, takes its payment and settles it, as the till asks.
+  void Settle(CustomerFSM& customer) {
+    ScanEverything();
+    float total = counter().totalPrice;
+    if (customer.card->ActiveSelf()) {
+      TakePayment(*customer.card);
+      for (char c : engine::format::Money(total)) TapNode(Child(Keypad(), "keys", std::string(1, c)));
+      TapNode(*Keypad().FindChild("ok"));
+    } else {
+      TakePayment(*customer.cash);
+      GiveChange(counter().receivedMoney - total);
+      TapNode(*Drawer().FindChild("drawerDone"));
+    }
+    Seconds(0.5f);
   }
   // Taps every item laid out on the counter, one after another.
   void ScanEverything() {

@@ -1,6 +1,14 @@
 // The save across restarts: a full shop comes back as it was left, and damaged
 // records never stop the load nor lose the only copy of what they held.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/storage/SqlitePreferences.h"
 #include "game/GameFixture.h"
 #include "game/delivery/Deliverer.h"
 #include "game/delivery/ItemBoxFactory.h"
@@ -22,7 +30,7 @@ class SaveTest : public GameTest {
   // The world as the next save writes it, its poses rounded to the centimetre and degree.
   std::string World() {
     Refs().saveManager->SaveWorld();
-    WorldSaveData world = *records::Read<WorldSaveData>(SaveManager::kWorldKey);
+    WorldSaveData world = records::Read<WorldSaveData>(SaveManager::kWorldKey).value();
     auto round = [](engine::Vec3& v) { v = glm::round(v * 10.0f) / 10.0f; };
     // Whole degrees, where 360 is 0.
     auto turn = [](engine::Vec3& v) { v = glm::mod(glm::round(v), engine::Vec3(360)); };
@@ -114,6 +122,73 @@ TEST_F(SaveTest, DamagedSavesNeverStopTheLoadNorLoseTheirText) {
     EXPECT_TRUE(Store().spawnedContainers.size() <= 1);
     for (const Order& order : Refs().deliverer->PendingOrders()) EXPECT_GT(order.amount, 0);
   }
+}
+
+// The game on the real database in a data folder whose disk fills up: no file may grow.
+class FullDiskTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("hemline-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::prefs::SetBackend(engine::storage::OpenPreferences(folder.string()));
+    Boot();
+  }
+  void TearDown() override {
+    Fill(false);
+    SaveTest::TearDown();
+    engine::prefs::SetBackend(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+  // A file may not grow past what it holds now (the disk is full), or again grows freely.
+  void Fill(bool full) {
+    static rlimit unlimited{};
+    if (full) {
+      getrlimit(RLIMIT_FSIZE, &unlimited);
+      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+      rlimit limit = unlimited;
+      limit.rlim_cur = std::filesystem::file_size(folder / engine::storage::kPreferencesFile);
+      setrlimit(RLIMIT_FSIZE, &limit);
+    } else if (unlimited.rlim_max) {
+      setrlimit(RLIMIT_FSIZE, &unlimited);
+    }
+  }
+  std::filesystem::path folder;
+};
+
+TEST_F(FullDiskTest, APurchaseOnAFullDiskIsLoggedOnceKeptAndSavedWhenThereIsRoomAgain) {
+  Seconds(1);
+  ASSERT_FLOAT_EQ(Store().cash, 100);
+  engine::prefs::Backend().CommitDurably();  // the log is folded into the database and emptied
+  std::vector<std::string> errors;
+  int token = engine::log::AddSink([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(text);
+  });
+  Fill(true);
+  Store().AddCash(-40, "OrderItems", false, false);
+  Refs().saveManager->SaveWorld();
+  Seconds(6);  // frames, an autosave and a pause all fail to write, and the game goes on
+  world->SendPause(true);
+  world->SendPause(false);
+  Frames(2);
+  // The analytics journal, which shares the disk, says so once too.
+  auto aboutPreferences = [&] {
+    return std::count_if(errors.begin(), errors.end(),
+                         [](const std::string& e) { return e.find("preferences") != std::string::npos; });
+  };
+  EXPECT_EQ(aboutPreferences(), 1) << "one error for the whole spell";
+  EXPECT_FLOAT_EQ(Store().cash, 60) << "the game still sees its own writes";
+
+  Fill(false);
+  Frames(2);
+  engine::log::RemoveSink(token);
+  EXPECT_EQ(aboutPreferences(), 1);
+  errorsBefore += static_cast<int>(errors.size());
+  world->SendQuit();
+  world.reset();
+  engine::prefs::SetBackend(nullptr);
+  engine::prefs::SetBackend(engine::storage::OpenPreferences(folder.string()));
+  Boot();
+  EXPECT_FLOAT_EQ(Store().cash, 60) << "what waited was written once there was room";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/pricing/SetPrice.h"
 #include "game/props/StoreBoard.h"
 #include "game/props/TrashBin.h"
+#include "game/save/SaveManager.h"
 #include "game/session/LoadingPanel.h"
 #include "game/shopname/ChangeStoreName.h"
 #include "game/tutorials/ControlsTutorial.h"
@@ -98,42 +99,33 @@ class IntroductionTest : public testing::TouchPlayer<testing::OpenShopTest> {
     Frames(1);
   }
   // Scans what the customer laid out, takes the payment and settles it, as the till asks.
-  void Serve() {
-    CustomerFSM& customer = NextCustomer();
-    ScanEverything();
-    float total = counter().totalPrice;
-    if (customer.card->ActiveSelf()) {
-      TakePayment(*customer.card);
-      for (char c : engine::format::Money(total)) TapNode(Child(Keypad(), "keys", std::string(1, c)));
-      TapNode(*Keypad().FindChild("ok"));
-    } else {
-      TakePayment(*customer.cash);
-      GiveChange(counter().receivedMoney - total);
-      TapNode(*Drawer().FindChild("drawerDone"));
-    }
-    Seconds(0.5f);
+  void Serve() { Settle(NextCustomer()); }
+
+  // From the loading screen through the language and the greeting to the store-name dialog.
+  void UpToTheName() {
+    EXPECT_TRUE(refs().loadingPanel->GetNode().ActiveSelf());
+    Seconds(3.2f);
+    EXPECT_TRUE(refs().loadingPanel->loaded);
+    ASSERT_FALSE(Shown(intro().pn_Language)) << "the picker waits five seconds";
+    Seconds(2.2f);
+    ASSERT_TRUE(Shown(intro().pn_Language));
+    EXPECT_FALSE(refs().uiManager->overlay->GetNode().ActiveInHierarchy()) << "the HUD waits for the greeting";
+    TapNode(Named(*intro().pn_Language, "language en"));
+    Seconds(0.3f);
+    TapNode(Named(*intro().pn_Language, "done"));
+    Seconds(0.3f);
+    ASSERT_TRUE(Shown(intro().greeting));
+    TapNode(Named(*intro().greeting, "go"));
+    Seconds(0.6f);
+    ASSERT_TRUE(refs().changeStoreName->GetNode().ActiveInHierarchy());
   }
 
   std::vector<std::string> steps;
 };
 
 TEST_F(IntroductionTest, ANewcomerIsLedFromTheLanguageToTheFirstSaleAndTheFirstOrder) {
-  EXPECT_TRUE(refs().loadingPanel->GetNode().ActiveSelf());
-  Seconds(3.2f);
-  EXPECT_TRUE(refs().loadingPanel->loaded);
-  ASSERT_FALSE(Shown(intro().pn_Language)) << "the picker waits five seconds";
-  Seconds(2.2f);
-  ASSERT_TRUE(Shown(intro().pn_Language));
-  EXPECT_FALSE(refs().uiManager->overlay->GetNode().ActiveInHierarchy()) << "the HUD waits for the greeting";
-  TapNode(Named(*intro().pn_Language, "language en"));
-  Seconds(0.3f);
-  TapNode(Named(*intro().pn_Language, "done"));
-  Seconds(0.3f);
-  ASSERT_TRUE(Shown(intro().greeting));
-  TapNode(Named(*intro().greeting, "go"));
-  Seconds(0.6f);
+  ASSERT_NO_FATAL_FAILURE(UpToTheName());
   ChangeStoreName& naming = *refs().changeStoreName;
-  ASSERT_TRUE(naming.GetNode().ActiveInHierarchy());
   TapNode(naming.storeNameInput->GetNode());
   naming.storeNameInput->SetText("");
   input().Type("Thimble & Thread");
@@ -254,6 +246,21 @@ TEST_F(IntroductionTest, ANewcomerIsLedFromTheLanguageToTheFirstSaleAndTheFirstO
   TapNode(Named(Named(screen, "cart card"), "buy"));
   ExpectStep(ObjectiveManager::kDefaultLastTutorialIndex, 20);
   EXPECT_EQ(steps.size(), 11u);
+}
+
+// The cross keeps the default name, free to change later, and the introduction goes on.
+TEST_F(IntroductionTest, ClosingTheNameDialogKeepsTheDefaultNameAndGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(UpToTheName());
+  ChangeStoreName& naming = *refs().changeStoreName;
+  TapNode(Named(naming.GetNode(), "close"));
+  Seconds(0.8f);
+  EXPECT_FALSE(naming.GetNode().ActiveInHierarchy());
+  EXPECT_EQ(refs().storeDatabase->storeName, SaveManager::kDefaultStoreName);
+  EXPECT_FALSE(refs().storeDatabase->storeNameChanged);
+  ASSERT_TRUE(Shown(intro().lookTut));
+  EXPECT_FALSE(InputManager::instance->disableInput) << "the dialog's input gate is lifted";
+  Look(1.2f);
+  EXPECT_TRUE(Shown(intro().moveTut));
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+// The game as the host assembles it, on the real preference database of a data
+// folder, played by a script of touches that stocks, prices, sells at the counter
+// and orders at the computer, for as long as it is let run. tests/app/kill_test.py
+// starts it, kills it at moments taken from its reports, and checks what it left.
+//
+// After each frame's preference commit it writes one line to the file descriptor
+// that HEMLINE_KILL_REPORTS names:
+//   F <frame> <hash of the committed keys> <logged errors> <damaged copies> <loaded>
+// and, on a frame that paid for an order, before that line:
+//   P <frame> <packages paid> <ok|bad>   (ok: the committed world record holds every pending order)
+// The hash covers the keys that the first line, K <key> ..., names.
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/ShopLayout.h"
+#include "engine/device/DesktopDevice.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/storage/SqlitePreferences.h"
+#include "game/TouchPlayer.h"
+#include "game/computer/CatalogueCells.h"
+#include "game/computer/CataloguePanels.h"
+#include "game/computer/LicensePanel.h"
+#include "game/computer/PC.h"
+#include "game/computer/StorePanel.h"
+#include "game/customers/OpenShopFixture.h"
+#include "game/delivery/Deliverer.h"
+#include "game/hud/InteractionButton.h"
+#include "game/hud/LocalizationStringManager.h"
+#include "game/inventory/ItemArea.h"
+#include "game/inventory/ItemBox.h"
+#include "game/pricing/SetPrice.h"
+#include "game/props/StoreBoard.h"
+#include "game/props/TrashBin.h"
+#include "game/save/SaveManager.h"
+#include "game/save/SaveRecords.h"
+#include "game/save/WorldSaveData.h"
+#include "game/tutorials/TutorialSteps.h"
+
+namespace game {
+namespace {
+using engine::Vec2;
+using engine::Vec3;
+
+// The reports' descriptor, which the driving script opens; none until it is read.
+int reportFd = -1;
+// Packages of each order the script places.
+constexpr int kPackagesPerOrder = 1;
+constexpr const char* kRecordKeys[] = {SaveManager::kWorldKey, SaveManager::kSettingsKey, "Tutorials", "DataUser"};
+
+struct Reporting {
+  static constexpr const char* kName = "Reporting";
+};
+
+void Report(const std::string& line) {
+  std::string text = line + "\n";
+  // One write per line, unbuffered, so that a kill never tears a report and never loses a finished one.
+  if (write(reportFd, text.data(), text.size()) < 0) std::_Exit(3);
+}
+
+// FNV-1a: the driving script computes the same over the same text.
+uint64_t Hash(const std::string& text) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+int PendingPackages(const std::vector<Order>& orders) {
+  int packages = 0;
+  for (const Order& order : orders) packages += order.amount;
+  return packages;
+}
+
+class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
+ protected:
+  void SetUp() override {
+    const char* folder = std::getenv("HEMLINE_KILL_DIR");
+    const char* reports = std::getenv("HEMLINE_KILL_REPORTS");
+    ASSERT_TRUE(folder && reports)
+        << "HEMLINE_KILL_DIR names the data folder, HEMLINE_KILL_REPORTS the reports' descriptor";
+    reportFd = std::atoi(reports);
+    engine::device::Install(std::make_unique<engine::DesktopDevice>(engine::DesktopOptions{folder}));
+    engine::prefs::SetBackend(engine::storage::OpenPreferences(folder));
+    Boot();
+    InstallReports();
+  }
+  void TearDown() override {}
+
+  // A report after the frame's preference commit, so that what it says has landed.
+  void InstallReports() {
+    for (const char* key : {"Money", "Energy", "StoreLevel", "Exp", "Day", "ObjectiveIndex", "ObjectiveProgress",
+                            "StoreName", SaveManager::kWorldKey})
+      keys.emplace_back(key);
+    for (const auto& license : store().allLicensesData) keys.push_back(license->Name());
+    std::string header = "K";
+    for (const std::string& key : keys) header += " " + key;
+    Report(header);
+    std::vector<engine::LoopSystem> loop = world->Loop();
+    int phase = engine::FindLoopSystem(loop, typeid(engine::loop::PreferenceCommit));
+    loop[phase].subSystems.push_back(engine::LoopSystem::Make<Reporting>([this] { AfterCommit(); }));
+    world->SetLoop(std::move(loop));
+  }
+
+  void AfterCommit() {
+    ++frame;
+    if (auto* panel = world->FindFirst<StorePanel>(true); panel && panel->buyCount != bought) {
+      bought = panel->buyCount;
+      auto saved = records::Read<WorldSaveData>(SaveManager::kWorldKey);
+      int pending = PendingPackages(refs().deliverer->PendingOrders());
+      bool whole = saved && PendingPackages(saved->orders) == pending;
+      Report(fmt::format("P {} {} {}", frame, kPackagesPerOrder, whole ? "ok" : "bad"));
+    }
+    std::string state;
+    for (const std::string& key : keys) {
+      auto value = engine::prefs::Backend().Read(key);
+      state += key + "=";
+      if (!value)
+        state += "-";
+      else if (auto* i = std::get_if<int64_t>(&*value))
+        state += std::to_string(*i);
+      else if (auto* d = std::get_if<double>(&*value))
+        state += fmt::format("{:.17g}", *d);
+      else
+        state += std::get<std::string>(*value);
+      state += "\n";
+    }
+    int damaged = 0;
+    for (const char* key : kRecordKeys) damaged += engine::prefs::HasKey(records::DamagedKey(key)) ? 1 : 0;
+    Report(fmt::format("F {} {} {} {} {}", frame, Hash(state), engine::log::ErrorCount(), damaged,
+                       refs().saveManager->worldDataLoaded ? 1 : 0));
+  }
+
+  const LocalizationStringManager& words() const { return LocalizationStringManager::Get(); }
+  Player& hands() const { return walker(); }
+
+  bool TapAction(const engine::LocalizedString& label) {
+    Frames(2);
+    for (const auto& ref : refs().uiManager->interactionButtons)
+      if (ref && ref->GetNode().ActiveInHierarchy() && ref->text->GetText() == label.Text()) {
+        TapNode(ref->GetNode());
+        return true;
+      }
+    return false;
+  }
+  engine::Node* Named(engine::Node& under, const std::string& name) const {
+    engine::Node* found = nullptr;
+    under.Walk([&](engine::Node& n) {
+      if (!found && n.Name() == name && n.ActiveInHierarchy()) found = &n;
+    });
+    return found;
+  }
+  bool TapNamed(engine::Node& under, const std::string& name) {
+    engine::Node* node = Named(under, name);
+    if (node) TapNode(*node);
+    Seconds(0.4f);
+    return node != nullptr;
+  }
+
+  void OpenTheShop() {
+    if (StoreBoard::Instance->isStoreOpen) return;
+    engine::navigation::Get().BuildNow();
+    GoAndAim(StoreBoard::Instance->GetTransform().Position(), 1.8f);
+    if (hands().pointingObject.TryGet() == StoreBoard::Instance.TryGet()) Tap(Centre());
+  }
+
+  // A delivered box onto a shelf that takes its product, then into the bin.
+  void Stock() {
+    auto* box = dynamic_cast<ItemBox*>(hands().pickupObject.TryGet());
+    if (!box) {
+      std::vector<ItemBox*> boxes;
+      world->FindAll(boxes);
+      for (ItemBox* candidate : boxes)
+        if (candidate->itemData && !candidate->itemList.empty()) box = candidate;
+    }
+    if (!box) return;
+    engine::Ref<ItemBox> held(*box);
+    if (hands().pickupObject.TryGet() != box) {
+      GoAndAim(box->GetTransform().Position(), 1.4f);
+      if (hands().pointingObject.TryGet() != box) return;
+      Tap(Centre());
+      if (!held || hands().pickupObject.TryGet() != box) return;
+    }
+    if (!box->isOpened) TapAction(words().openString);
+    for (const engine::Ref<Container>& shelf : store().spawnedContainers)
+      for (const auto& area : shelf->itemAreas) {
+        if (!held || box->itemList.empty()) break;
+        if (area->itemData && area->itemData != box->itemData) continue;
+        GoAndAim(area->GetTransform().TransformPoint({0, 0.1f, 0}), 1.4f);
+        if (box->pointingArea.TryGet() != area.TryGet()) continue;
+        for (int i = 0; i < PickUpItemBoxTutorial::kStartingPackage && !box->itemList.empty(); ++i) {
+          size_t before = box->itemList.size();
+          if (!TapAction(words().placeString) || box->itemList.size() == before) break;
+          Seconds(0.2f);
+        }
+      }
+    TrashBin& bin = *world->FindFirst<TrashBin>();
+    GoAndAim(bin.GetTransform().Position() + Vec3(0, 0.5f, 0), 1.8f);
+    TapAction(words().throwString);
+    Seconds(1);
+  }
+
+  // The first stocked area's price, slid to a little below the market.
+  void Price() {
+    ItemArea* stocked = nullptr;
+    for (const engine::Ref<Container>& shelf : store().spawnedContainers)
+      for (const auto& area : shelf->itemAreas)
+        if (!stocked && area->itemData && !area->itemList.empty()) stocked = area.TryGet();
+    if (!stocked || hands().pickupObject) return;
+    GoAndAim(stocked->price->GetTransform().Position(), 1.5f);
+    if (!TapAction(words().setPriceString)) return;
+    Seconds(0.5f);
+    SetPrice& editor = *stocked->changePriceCam->GetComponentInChildren<SetPrice>(true);
+    engine::Node* handle = Named(editor.GetNode(), "handle");
+    if (handle) {
+      float share = (editor.itemData->marketPrice * 0.9f - editor.minPrice) / (editor.maxPrice - editor.minPrice);
+      Vec2 from = ScreenPointOf(*handle);
+      Vec2 middle = ScreenPointOf(*editor.slider->GetNode().FindChild("groove"));
+      Vec2 to = from + (middle - from) * 2.0f *
+                           (share - (editor.slider->Value() - editor.minPrice) / (editor.maxPrice - editor.minPrice));
+      input().PointerDown(0, from);
+      Frames(1);
+      for (int i = 1; i <= 10; ++i) {
+        input().PointerMove(0, from + (to - from) * (static_cast<float>(i) / 10));
+        Frames(1);
+      }
+      input().PointerUp(0, to);
+      Frames(2);
+    }
+    TapNamed(editor.GetNode(), "confirm");
+  }
+
+  // Serves whoever comes to the counter within the time, scanning, taking the money and giving change.
+  void Serve(float seconds) {
+    if (hands().pickupObject) return;
+    auto ready = [&] { return AtCounter() && counter().readiedItem.size() == AtCounter()->collectedItems.size(); };
+    if (!RunUntil(ready, seconds)) return;
+    GoAndAim(counter().GetTransform().Position() + Vec3(0, 0.8f, 0), 1.6f);
+    Tap(Centre(), 0.05f);
+    Seconds(0.5f);
+    for (int served = 0; served < 3 && RunUntil(ready, 10); ++served) Settle(*AtCounter());
+    if (counter().leave->GetNode().ActiveInHierarchy()) TapNode(counter().leave->GetNode());
+    Seconds(0.8f);
+  }
+
+  // At the computer: the free licence when none is owned, then a package of a product it unlocks.
+  void Order() {
+    if (hands().pickupObject) return;
+    PC& pc = *refs().pC;
+    GoAndAim(pc.canvasPC->GetTransform().Position(), 1.2f);
+    Tap(Centre());
+    Seconds(1.2f);
+    engine::Node& screen = pc.canvasPC->GetNode();
+    if (!screen.ActiveInHierarchy()) return;
+    if (store().licenses.empty() && TapNamed(screen, "tabManage") && TapNamed(screen, "subLicenses"))
+      if (auto* licenses = world->FindFirst<LicensePanel>(true); licenses && !licenses->licenseList.empty())
+        TapNamed(licenses->licenseList.front()->GetNode(), "buy");
+    TapNamed(screen, "tabShop");
+    for (const engine::Ref<engine::Node>& node : world->FindFirst<ProductsPanel>(true)->products)
+      if (auto* cell = node->GetComponent<ProductCell>(); cell->addBtn->ActiveInHierarchy()) {
+        TapNode(*cell->addBtn);
+        break;
+      }
+    Seconds(0.3f);
+    if (TapNamed(screen, "cart button"))
+      if (engine::Node* card = Named(screen, "cart card")) TapNamed(*card, "buy");
+    Seconds(0.5f);
+    if (screen.ActiveInHierarchy()) TapNamed(screen, "exit");
+    Seconds(1);
+  }
+
+  std::vector<std::string> keys;
+  long frame = 0;
+  int bought = 0;
+};
+
+TEST_F(KillChild, TradesAndOrdersUntilStopped) {
+  Seconds(6);  // the loading screen, and the start's five seconds
+  if (store().spawnedContainers.empty())
+    StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+                 "CloudcottonTee", PickUpItemBoxTutorial::kStartingPackage);
+  for (int cycle = 0;; ++cycle) {
+    if (store().cash > store().allProductsData.front()->packagePrice + 1) Order();
+    OpenTheShop();
+    Stock();
+    if (cycle % 3 == 0) Price();
+    Serve(20);
+  }
+}
+
+}  // namespace
+}  // namespace game
