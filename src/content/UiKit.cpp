@@ -128,10 +128,13 @@ engine::Button& IconButton(const std::string& name, engine::Transform& parent, e
 // The holder turns its forward axis to the camera; a canvas reads from behind its own, so it is
 // turned about once within the holder.
 engine::RectTransform& WorldCanvas(const std::string& name, engine::Transform& parent, engine::Vec3 at,
-                                   float unitsPerMetre) {
+                                   float unitsPerMetre, bool bob) {
   engine::Node& holder = engine::Node::Create(name, &parent);
   holder.GetTransform().SetLocalPosition(at);
-  holder.AddComponent<game::LookAtCamera>();
+  if (bob)
+    holder.AddComponent<game::FacingCameraAndUpDown>();
+  else
+    holder.AddComponent<game::LookAtCamera>();
   engine::Node& node = engine::Node::Create<engine::RectTransform>("canvas", &holder.GetTransform());
   auto& rect = static_cast<engine::RectTransform&>(node.GetTransform());
   node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
