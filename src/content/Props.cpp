@@ -29,8 +29,8 @@ constexpr Vec3 kClosedTurn{0, 90, 0};
 
 constexpr float kBinRadius = 0.28f, kBinHeight = 0.74f;
 
-// Over the delivered boxes, above head height at the bottom of its bob.
-constexpr float kMarkerRise = 1.9f;
+// Over the delivered boxes, clear of the ceiling lamps and above eye height at the bottom of its bob.
+constexpr float kMarkerRise = 1.7f;
 constexpr float kMarkerDisc = 300;  // canvas units, at kUnitsPerMetre
 constexpr float kMarkerGlyph = 170;
 constexpr float kLidHeight = 0.07f;
