@@ -1,5 +1,7 @@
 #include "content/Computer.h"
 
+#include <cmath>
+
 #include "content/Catalogue.h"
 #include "content/ComputerParts.h"
 #include "content/Models.h"
@@ -20,6 +22,7 @@
 #include "game/computer/PC.h"
 #include "game/computer/PCScreenManager.h"
 #include "game/computer/StorePanel.h"
+#include "game/props/MarkerMotion.h"
 #include "game/shopname/MapGeometry.h"
 #include "game/store/SceneReferences.h"
 #include "game/store/StoreDatabase.h"
@@ -57,6 +60,8 @@ constexpr float kScreenUnits = 1920;
 constexpr Vec2 kScreenSize{1920, 1080};
 constexpr float kPcCameraDistance = 0.62f;
 constexpr float kPcCameraFov = 34;
+// The narrowest screens of the camera's two closer steps: 14:9 and 4:3.
+constexpr float kFullHDFitAspect = 14.0f / 9, kSquareFitAspect = 4.0f / 3;
 constexpr Vec2 kTabSize{280, 124};
 
 void DeskModel(engine::MeshBuilder& b) {
@@ -107,10 +112,11 @@ void Wallpaper(RectTransform& screen) {
   desktop.GetNode().AddComponent<game::MapGeometry>([&](game::MapGeometry& m) { m.storeNameLabel1 = label; });
 }
 
-// A chip of the top bar with an icon and a number.
-engine::Text& WalletChip(RectTransform& bar, const char* glyph, const engine::Color& tint, float right) {
+// A chip of the top bar with an icon and a number; a tap on it opens the bank page.
+engine::Text& WalletChip(RectTransform& bar, const char* glyph, const engine::Color& tint, float right,
+                         game::PCScreenManager& manager) {
   RectTransform& chip = kit::Place("chip", bar, {1, 0.5f}, {300, 80}, {-right, 0}, {1, 0.5f});
-  kit::Rounded(chip, theme::kScreenGround, 40);
+  kit::MakeButton(chip, kit::Rounded(chip, theme::kScreenGround, 40)).onClick.AddPersistent(manager, "SelectBank");
   RectTransform& disc = kit::Place("icon", chip, {0, 0.5f}, {64, 64}, {8, 0}, {0, 0.5f});
   kit::Rounded(disc, tint, 32);
   kit::Icon(disc, glyph, 38, theme::kWhite);
@@ -120,7 +126,7 @@ engine::Text& WalletChip(RectTransform& bar, const char* glyph, const engine::Co
   return value;
 }
 
-void TopBar(RectTransform& pages, game::PC& pc) {
+void TopBar(RectTransform& pages, game::PC& pc, game::PCScreenManager& manager) {
   RectTransform& bar = kit::Place("top bar", pages, {0, 1}, {0, pc::kTopBarHeight}, {}, {0, 1});
   bar.SetAnchorMax({1, 1});
   kit::Fill(bar, theme::kWhite);
@@ -132,8 +138,8 @@ void TopBar(RectTransform& pages, game::PC& pc) {
   name.SetFontStyle(engine::FontStyle::Bold);
   name.SetBestFit(true, theme::kText, theme::kTitle);
   title.GetNode().AddComponent<game::MapGeometry>([&](game::MapGeometry& m) { m.storeNameLabel1 = name; });
-  engine::Text& cash = WalletChip(bar, theme::kIconCash, theme::kTeal, 360);
-  engine::Text& energy = WalletChip(bar, theme::kIconEnergy, theme::kCoral, pc::kPagePadding);
+  engine::Text& cash = WalletChip(bar, theme::kIconCash, theme::kTeal, 360, manager);
+  engine::Text& energy = WalletChip(bar, theme::kIconEnergy, theme::kCoral, pc::kPagePadding, manager);
   bar.GetNode().AddComponent<ScreenWallet>([&](ScreenWallet& w) {
     w.cash = cash;
     w.energy = energy;
@@ -223,11 +229,11 @@ void BuildPages(RectTransform& screen, game::PC& pc, const FinishList& floors, c
   SideBar side = MakeSideBar(pagesRoot);
   RectTransform& area = kit::Stretch("page area", pagesRoot);
   area.SetOffsetMin({pc::kSideBarWidth, 0});
-  TopBar(area, pc);
+  auto& manager = pagesRoot.GetNode().AddComponent<game::PCScreenManager>();
+  TopBar(area, pc, manager);
   RectTransform& pages = kit::Stretch("pages", area);
   pages.SetOffsetMax({0, -pc::kTopBarHeight});
 
-  auto& manager = pagesRoot.GetNode().AddComponent<game::PCScreenManager>();
   game::StorePanel& shop = pc::BuildShopPage(pages, pc);
   game::TabBtn& shopTab = SideTab(side.column, "tabShop", theme::kIconStore, manager, shop);
   SideTab(side.column, "tabManage", theme::kIconBriefcase, manager, pc::BuildManagePage(pages, shop, Terms()));
@@ -250,6 +256,13 @@ engine::Node& PcCamera(engine::Transform& computer) {
   eye.AddComponent<engine::Camera>([](engine::Camera& c) {
     c.SetFieldOfView(kPcCameraFov);
     c.SetDepth(1);
+  });
+  // On a wide screen the distance fits the screen's height; narrower ones step back until its width fits.
+  eye.AddComponent<game::AutoAdjustCamera>([](game::AutoAdjustCamera& a) {
+    float halfHeight = std::tan(glm::radians(kPcCameraFov / 2));
+    auto widthFits = [&](float aspect) { return kScreenCentre.z + kScreenWidth / 2 / (halfHeight * aspect); };
+    a.fullHDDistance = widthFits(kFullHDFitAspect);
+    a.squareDistance = widthFits(kSquareFitAspect);
   });
   eye.SetActive(false);
   return eye;

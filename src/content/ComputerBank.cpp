@@ -1,5 +1,6 @@
 // The computer's bank page: a scrolling page of two sections, cash and energy, each
-// with its rewarded-ad gift, and the section buttons that scroll to them.
+// with its rewarded-ad gift and its packs, which cannot be bought yet, and the section
+// buttons that scroll to them.
 
 #include "content/ComputerParts.h"
 #include "content/Theme.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/computer/BankPanel.h"
+#include "game/hud/ComingSoonNotification.h"
 
 namespace content::pc {
 namespace {
@@ -15,6 +17,8 @@ using engine::Vec2;
 
 constexpr float kSectionHeight = 620;
 constexpr Vec2 kGiftCard{1100, 420};
+constexpr Vec2 kWatchPill{340, theme::kTouch};
+constexpr Vec2 kPacksPill{260, theme::kTouch};
 
 struct Section {
   const char* tab;
@@ -28,7 +32,7 @@ struct Section {
 };
 
 // A section of the page: its heading and its gift's card.
-void GiftSection(RectTransform& column, const Section& s, game::BankPanel& bank) {
+void GiftSection(RectTransform& column, const Section& s, game::BankPanel& bank, game::ComingSoonNotification& soon) {
   RectTransform& section = kit::Place(s.tab, column, {0.5f, 1}, {kGiftCard.x, kSectionHeight});
   section.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize({kGiftCard.x, kSectionHeight});
   RectTransform& heading = kit::Place("heading", section, {0, 1}, {kGiftCard.x, 96}, {}, {0, 1});
@@ -43,15 +47,21 @@ void GiftSection(RectTransform& column, const Section& s, game::BankPanel& bank)
       .SetFontStyle(engine::FontStyle::Bold);
   RectTransform& text = kit::Place("text", card, {0, 1}, {700, 60}, {320, -140}, {0, 1});
   Words(text, "Pc", s.text, theme::kTextLarge, theme::kScreenMuted, engine::TextAnchor::MiddleLeft);
-  Pill("watch", card, {0, 0}, {340, theme::kTouch}, "Pc", "watchAd", theme::kScreenBlue, theme::kWhite,
-       {320 + 170, theme::kSpace6 + theme::kTouch / 2}, theme::kIconPlayAd)
+  float watchX = 320 + kWatchPill.x / 2;
+  Pill("watch", card, {0, 0}, kWatchPill, "Pc", "watchAd", theme::kScreenBlue, theme::kWhite,
+       {watchX, theme::kSpace6 + kWatchPill.y / 2}, theme::kIconPlayAd)
       .onClick.AddPersistent(bank, s.purchase);
+  Pill("packs", card, {0, 0}, kPacksPill, "Pc", "packs", theme::kScreenTint, theme::kScreenBlue,
+       {watchX + kWatchPill.x / 2 + theme::kSpace4 + kPacksPill.x / 2, theme::kSpace6 + kPacksPill.y / 2},
+       theme::kIconCart)
+      .onClick.AddPersistent(soon, "Trigger");
 }
 }  // namespace
 
 game::BankPanel& BuildBankPage(RectTransform& pages) {
   RectTransform& page = PageRect("bank page", pages);
   auto& bank = page.GetNode().AddComponent<game::BankPanel>();
+  auto& soon = page.GetNode().AddComponent<game::ComingSoonNotification>();
   RectTransform& bar = SubTabBar(page);
   RectTransform& area = kit::Stretch("sections", page);
   area.SetOffsetMax({0, -kPagePadding / 2 - kSubTabHeight});
@@ -67,7 +77,7 @@ game::BankPanel& BuildBankPage(RectTransform& pages) {
        -0.01f, 0.5f},
   };
   for (const Section& s : sections) {
-    GiftSection(scroller.content, s, bank);
+    GiftSection(scroller.content, s, bank, soon);
     game::TabBtnHorizontal& tab = SubTab(bar, s.tab, bank, nullptr);
     auto& move = tab.GetNode().AddComponent<game::BankTabMoveScroll>([&](game::BankTabMoveScroll& m) {
       m.scrollRect = scroller.view;

@@ -25,6 +25,7 @@ constexpr const char* kIconCalendar = "\uF0F6";  // calendar with today marked
 constexpr const char* kIconClock = "\uF150";     // clock face
 constexpr const char* kIconFaster = "\uF211";    // fast forward
 constexpr const char* kIconNormal = "\uF40A";    // play
+constexpr float kAdBadge = 40;
 
 engine::Text& Chip(RectTransform& card, const char* name, float x, float width, const char* glyph) {
   RectTransform& chip = kit::Place(name, card, {0, 0.5f}, {width, kClockSize.y}, {x, 0}, {0, 0.5f});
@@ -44,9 +45,15 @@ void SpeedButtons(RectTransform& overlay, engine::Node& owner) {
       kit::IconButton("speed up", overlay, {1, 1}, theme::kTouch, kIconFaster, theme::kCard, theme::kTeal, at);
   engine::Button& normal =
       kit::IconButton("normal speed", overlay, {1, 1}, theme::kTouch, kIconNormal, theme::kTeal, theme::kWhite, at);
+  // The watch-an-ad badge on the speed button; the speed is free, so the manager hides it at the start.
+  auto& button = static_cast<RectTransform&>(faster.GetTransform());
+  RectTransform& badge = kit::Place("ad icon", button, {1, 1}, {kAdBadge, kAdBadge}, {-kAdBadge / 4, -kAdBadge / 4});
+  kit::Rounded(badge, theme::kCoral, kAdBadge / 2).SetRaycastTarget(false);
+  kit::Icon(badge, theme::kIconPlayAd, kAdBadge * 0.7f, theme::kWhite);
   auto& speed = owner.AddComponent<game::GameSpeedManager>([&](game::GameSpeedManager& s) {
     s.speedUpBtn = faster.GetNode();
     s.stopBtn = normal.GetNode();
+    s.inconads = badge.GetNode();
   });
   faster.onClick.AddPersistent(speed, "OnSpeedClick");
   normal.onClick.AddPersistent(speed, "OnStopClick");

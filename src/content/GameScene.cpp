@@ -77,6 +77,7 @@ void BuildGameScene() {
   BuildTrashBin(At(shop::kTrashBin));
   BuildNameSign(At(shop::kNameSign));
   BuildCatchVolume(shop::kCatchVolumeCentre, shop::kCatchVolumeSize);
+  BuildDeliveryMarker(shop::kDelivery.position);
   BuildGrowth(refs, shop);
   BuildStoreOperations(shop, refs);
   BuildObjectiveChain(refs);

@@ -1,11 +1,10 @@
 // The timed gift box: its spawner at the shop's gift spot, and the effect that
 // marks the box, golden sparkles with the time left on a plate above it.
 
-#include "content/Billboard.h"
 #include "content/Gifts.h"
 #include "content/Theme.h"
+#include "content/UiKit.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,18 +39,15 @@ void Sparkles(Node& effect) {
 }
 
 void Countdown(Node& effect) {
-  Node& node = Node::Create<engine::RectTransform>("countdown", &effect.GetTransform());
-  auto& rect = static_cast<engine::RectTransform&>(node.GetTransform());
+  engine::RectTransform& rect =
+      kit::WorldCanvas("countdown", effect.GetTransform(), {0, kPlateHeight, 0}, 1 / kPlateScale);
   rect.SetSizeDelta(kPlate);
-  rect.SetLocalPosition({0, kPlateHeight, 0});
-  rect.SetLocalScale(Vec3(kPlateScale));
-  node.AddComponent<engine::Canvas>([](engine::Canvas& c) { c.SetRenderMode(engine::RenderMode::WorldSpace); });
+  Node& node = rect.GetNode();
   node.AddComponent<engine::Image>([](engine::Image& plate) {
     plate.SetSprite(&engine::CanvasSystem::Get().RoundedRect(kPlate.y / 2));
     plate.SetType(engine::ImageType::Sliced);
     plate.SetColor(theme::kCoral);
   });
-  node.AddComponent<Billboard>();
   Node& label = Node::Create<engine::RectTransform>("time", &node.GetTransform());
   auto& labelRect = static_cast<engine::RectTransform&>(label.GetTransform());
   labelRect.SetSizeDelta(kPlate);

@@ -13,7 +13,16 @@
 namespace content {
 namespace {
 constexpr int kHudSortingOrder = 10;
+// Notices answer taps on the computer and on every dialog, so they are drawn over all of them.
+constexpr int kNoticeSortingOrder = 50;
+
+engine::RectTransform& NoticeCanvas() {
+  engine::Node& node = engine::Node::Create<engine::RectTransform>("notices");
+  node.AddComponent<engine::CanvasScaler>();
+  node.AddComponent<engine::Canvas>().SetSortingOrder(kNoticeSortingOrder);
+  return static_cast<engine::RectTransform&>(node.GetTransform());
 }
+}  // namespace
 
 namespace hud {
 void Localize(engine::Text& label, const std::string& table, const std::string& key) {
@@ -56,7 +65,7 @@ HudParts BuildHud(game::InputManager& input) {
   hud::BuildInteractionBox(consistent, ui);
   game::SettingManager& settings = hud::BuildSettings(overlay, consistent, ui);
   hud::BuildKeypad(consistent, ui);
-  hud::BuildNotification(consistent, ui);
+  hud::BuildNotification(NoticeCanvas(), ui);
 
   engine::RectTransform& log = kit::Place("log", root, {0, 0}, {900, 40}, {16, 16}, {0, 0});
   ui.log = kit::Label(log, "", theme::kTextSmall, theme::kWhite, engine::TextAnchor::MiddleLeft);

@@ -51,6 +51,7 @@ namespace theme = content::theme;
 constexpr float kMargin = theme::kSpace6;
 constexpr Vec2 kButtonSize{340, theme::kTouch};
 constexpr float kTipDisc = theme::kTouch;
+constexpr float kHandNudge = 10;
 constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
 constexpr float kBannerHeight = 104;
 constexpr Vec2 kKeypadKey{150, 104};
@@ -67,7 +68,15 @@ game::InteractionButton& MakeButtonTemplate() {
   // The tip: a coral disc beside the pill, its hand pointing at it, so that it reads as no button of its own.
   RectTransform& tip =
       kit::Card("tip", rect, {0, 0.5f}, Vec2(kTipDisc), theme::kCoral, {-kTipDisc * 0.75f, 0}, kTipDisc / 2);
-  kit::Icon(tip, theme::kIconHand, 44, theme::kWhite);
+  // The hand nudges towards the pill and back.
+  RectTransform& hand = kit::Place("hand", tip, {0.5f, 0.5f}, Vec2(kTipDisc));
+  kit::Icon(hand, theme::kIconHand, 44, theme::kWhite);
+  RectTransform& handBack = kit::Place("hand back", tip, {0.5f, 0.5f}, {}, {-kHandNudge, 0});
+  RectTransform& handOn = kit::Place("hand on", tip, {0.5f, 0.5f}, {}, {kHandNudge, 0});
+  hand.GetNode().AddComponent<game::LeftRight>([&](game::LeftRight& l) {
+    l.left = handBack;
+    l.right = handOn;
+  });
   tip.GetNode().AddComponent<game::Jiggle>();
   tip.GetNode().SetActive(false);
   rect.GetNode().AddComponent<game::UIShowUp>();
@@ -151,6 +160,7 @@ engine::Slider& SensitivitySlider(RectTransform& row) {
 void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
   RectTransform& area = kit::Stretch("interaction box", consistent);
   auto& box = area.GetNode().AddComponent<game::InteractionBox>();
+  area.GetNode().AddComponent<game::InteractionButtonManager>();
   RectTransform& layout =
       kit::Place("free layout", area, {1, 0}, {kButtonSize.x, 600}, {-kMargin, kMargin + 176 + theme::kSpace6}, {1, 0});
   auto& column = layout.GetNode().AddComponent<engine::VerticalLayout>();
@@ -169,13 +179,12 @@ void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
   ui.interactionButtonPrefab = MakeButtonTemplate();
 }
 
-void BuildNotification(RectTransform& consistent, game::UIManager& ui) {
+void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
   // Below the currency bar, so that a notice never covers the balances.
   constexpr float kBannerTop = kMargin + 112 + theme::kSpace4;
-  RectTransform& shown =
-      kit::Place("notice shown", consistent, {0.5f, 1}, {10, 10}, {0, -kBannerTop - kBannerHeight / 2});
-  RectTransform& hidden = kit::Place("notice hidden", consistent, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
-  RectTransform& banner = kit::Card("notice", consistent, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
+  RectTransform& shown = kit::Place("notice shown", canvas, {0.5f, 1}, {10, 10}, {0, -kBannerTop - kBannerHeight / 2});
+  RectTransform& hidden = kit::Place("notice hidden", canvas, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
+  RectTransform& banner = kit::Card("notice", canvas, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
                                     {0, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
   engine::Text& text =
       kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);

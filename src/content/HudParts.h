@@ -51,7 +51,7 @@ void BuildCurrencyBar(engine::RectTransform& overlay, game::UIManager& ui);
 void BuildPrompts(engine::RectTransform& overlay, game::UIManager& ui);
 // The slots and free layout of the interaction buttons, and the button template.
 void BuildInteractionBox(engine::RectTransform& consistent, game::UIManager& ui);
-void BuildNotification(engine::RectTransform& consistent, game::UIManager& ui);
+void BuildNotification(engine::RectTransform& canvas, game::UIManager& ui);
 void BuildKeypad(engine::RectTransform& consistent, game::UIManager& ui);
 // The settings panel over a dimmed backdrop, and the button that opens it.
 game::SettingManager& BuildSettings(engine::RectTransform& overlay, engine::RectTransform& consistent,

@@ -28,6 +28,11 @@ constexpr float kSignDrop = 0.28f;  // from the hook down to the board's middle
 constexpr Vec3 kClosedTurn{0, 90, 0};
 
 constexpr float kBinRadius = 0.28f, kBinHeight = 0.74f;
+
+// Over the delivered boxes, clear of the ceiling lamps and above eye height at the bottom of its bob.
+constexpr float kMarkerRise = 1.7f;
+constexpr float kMarkerDisc = 300;  // canvas units, at kUnitsPerMetre
+constexpr float kMarkerGlyph = 170;
 constexpr float kLidHeight = 0.07f;
 
 engine::Outline& AddOutline(engine::Node& node) {
@@ -161,6 +166,16 @@ game::StoreName& BuildNameSign(const Spot& spot) {
   sign.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({2.6f, 0.62f, 0.1f}); });
   engine::Outline& outline = AddOutline(sign);
   return sign.AddComponent<game::StoreName>([&](game::StoreName& s) { s.outline = outline; });
+}
+
+void BuildDeliveryMarker(Vec3 spot) {
+  engine::Node& root = engine::Node::Create("delivery marker");
+  root.GetTransform().SetPosition(spot);
+  engine::RectTransform& canvas =
+      kit::WorldCanvas("sign", root.GetTransform(), {0, kMarkerRise, 0}, kUnitsPerMetre, true);
+  canvas.SetSizeDelta(Vec2(kMarkerDisc));
+  kit::Rounded(canvas, theme::kTeal, kMarkerDisc / 2).SetRaycastTarget(false);
+  kit::Icon(canvas, theme::kIconBox, kMarkerGlyph, theme::kWhite).SetRaycastTarget(false);
 }
 
 }  // namespace content

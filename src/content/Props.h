@@ -1,6 +1,7 @@
 #pragma once
 // The store's props: the open/closed sign at the door, the trash bin with its
-// lid, the catch volume under the store and the store-name sign.
+// lid, the catch volume under the store, the store-name sign and the marker over
+// the spot where deliveries arrive.
 
 #include "engine/core/Math.h"
 
@@ -27,6 +28,8 @@ game::StoreBoard& BuildDoorSign(engine::Vec3 position);
 game::TrashBin& BuildTrashBin(const Spot& spot);
 void BuildCatchVolume(engine::Vec3 centre, engine::Vec3 size);
 game::StoreName& BuildNameSign(const Spot& spot);
+// A box sign floating over the delivery spot, so that a new shopkeeper finds the goods ordered.
+void BuildDeliveryMarker(engine::Vec3 spot);
 
 // A label on a plane in the world, `metres` wide, facing along the node's -z; the text follows the table entry.
 engine::Transform& WorldLabel(engine::Transform& parent, const char* table, const char* key, engine::Vec2 metres,

@@ -1,10 +1,8 @@
 #include "content/StoreOperations.h"
 
-#include "content/Billboard.h"
 #include "content/OperationsParts.h"
 #include "content/Theme.h"
 #include "content/UiKit.h"
-#include "engine/ui/Canvas.h"
 #include "game/checkout/CashierTable.h"
 #include "game/day/DaynightManager.h"
 #include "game/hud/UIManager.h"
@@ -26,13 +24,8 @@ engine::RectTransform& AlwaysShown(game::SceneReferences& refs) {
 }
 
 engine::Text& WorldText(engine::Transform& parent, const char* name, engine::Vec3 at, engine::Vec2 metres, float size) {
-  engine::Node& node = engine::Node::Create<engine::RectTransform>(name, &parent);
-  auto& rect = static_cast<engine::RectTransform&>(node.GetTransform());
-  node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-  node.AddComponent<Billboard>();
+  engine::RectTransform& rect = kit::WorldCanvas(name, parent, at, kUnitsPerMetre);
   rect.SetSizeDelta(metres * kUnitsPerMetre);
-  rect.SetLocalPosition(at);
-  rect.SetLocalScale(engine::Vec3(1 / kUnitsPerMetre));
   engine::Text& text = kit::Label(rect, "", size * 2, theme::kWhite);
   text.SetFontStyle(engine::FontStyle::Bold);
   text.SetOutline(kOutline, theme::kCharcoal);

@@ -1,8 +1,10 @@
 #include "content/UiKit.h"
 
 #include "content/Theme.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "game/hud/UIMotion.h"
+#include "game/props/MarkerMotion.h"
 
 namespace content::kit {
 namespace {
@@ -10,6 +12,7 @@ constexpr float kIconShare = 0.5f;  // of a round button's diameter
 // A pill's icon: its room and its glyph, as shares of the pill's height.
 constexpr float kPillIconShare = 0.6f;
 constexpr float kPillGlyphShare = 0.44f;
+constexpr float kHalfTurn = 180;
 }  // namespace
 
 engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
@@ -120,6 +123,24 @@ engine::Button& IconButton(const std::string& name, engine::Transform& parent, e
   engine::RectTransform& card = Card(name, parent, anchor, {diameter, diameter}, plate, offset, diameter / 2);
   Icon(card, glyph, diameter * kIconShare, ink);
   return MakeButton(card, PlateOf(card));
+}
+
+// The holder turns its forward axis to the camera; a canvas reads from behind its own, so it is
+// turned about once within the holder.
+engine::RectTransform& WorldCanvas(const std::string& name, engine::Transform& parent, engine::Vec3 at,
+                                   float unitsPerMetre, bool bob) {
+  engine::Node& holder = engine::Node::Create(name, &parent);
+  holder.GetTransform().SetLocalPosition(at);
+  if (bob)
+    holder.AddComponent<game::FacingCameraAndUpDown>();
+  else
+    holder.AddComponent<game::LookAtCamera>();
+  engine::Node& node = engine::Node::Create<engine::RectTransform>("canvas", &holder.GetTransform());
+  auto& rect = static_cast<engine::RectTransform&>(node.GetTransform());
+  node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+  rect.SetLocalEulerAngles({0, kHalfTurn, 0});
+  rect.SetLocalScale(engine::Vec3(1 / unitsPerMetre));
+  return rect;
 }
 
 }  // namespace content::kit

@@ -50,4 +50,9 @@ engine::Button& IconButton(const std::string& name, engine::Transform& parent, e
                            const char* glyph, const engine::Color& plate, const engine::Color& ink,
                            engine::Vec2 offset = {});
 
+// A canvas in the world, at `at` under `parent`, that keeps facing the main camera (and, with
+// `bob`, floats up and down as a marker); its rectangle is laid out at `unitsPerMetre`.
+engine::RectTransform& WorldCanvas(const std::string& name, engine::Transform& parent, engine::Vec3 at,
+                                   float unitsPerMetre, bool bob = false);
+
 }  // namespace content::kit

@@ -109,7 +109,6 @@ class CashierTable : public Interactable {
   void RegisterLeave();
   void OutlineReadiedItems(bool on);
   void PlaySound(const engine::Ref<engine::AudioClip>& clip) const;
-  void MoveQueueUp();
   void PackInto(CustomerFSM& customer);
 
   ENGINE_CLASS(CashierTable, Interactable,

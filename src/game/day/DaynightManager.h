@@ -24,6 +24,9 @@ class DaynightManager : public engine::Component {
   // Also the cycle's day (the game load sets it).
   void SetDays(int value);
   void OnDaySet();
+  // Bindable for the scene; the clock shows the time itself each frame, so a change needs no work here.
+  void OnMinutesChange(int /*minutes*/) {}
+  void OnHoursChange(int /*hours*/) {}
   // Opens the end-of-day report.
   void ShowEndDay(int hour);
   // Starts the next morning at 6:00, counting the day once.
@@ -47,8 +50,9 @@ class DaynightManager : public engine::Component {
   void OfferReport(bool storeEmpty);
 
   ENGINE_CLASS(DaynightManager, engine::Component,
-               (minutes, hours, days, pauseTime, dayNightCycleVipPro, showEndDay, OnDaySet, ShowEndDay, NextDay), (),
-               ())
+               (minutes, hours, days, pauseTime, dayNightCycleVipPro, showEndDay, OnDaySet, OnMinutesChange,
+                OnHoursChange, ShowEndDay, NextDay),
+               (), ())
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // The computer's mode and its pages: a tap opens the screen over the display and
 // stops the hands and the walk; the tabs and sub-tabs choose pages by one rule.
 
+#include "engine/ui/Canvas.h"
 #include "game/ads/AdsManager.h"
 #include "game/computer/BankPanel.h"
 #include "game/computer/ComputerFixture.h"
 #include "game/computer/PCScreenManager.h"
+#include "game/hud/Notification.h"
 
 namespace game {
 namespace {
@@ -117,6 +119,19 @@ TEST_F(PCTest, TheBankLightsTheSectionItRestsOnAndNotWhileItScrolls) {
   EXPECT_TRUE(cash.highlighted);
   EXPECT_FALSE(energy.highlighted);
   EXPECT_EQ(bank.selectingTabSmall.TryGet(), &cash);
+}
+
+// The balances lead to the bank, whose packs cannot be bought yet; the notice saying so, like every
+// notice given on the screen, is drawn over the screen.
+TEST_F(PCTest, TheBalancesOpenTheBankAndItsPacksSayComingSoonOverTheScreen) {
+  OpenComputer();
+  Press("chip");
+  EXPECT_NE(dynamic_cast<BankPanel*>(&Selected()), nullptr);
+  Press("packs");
+  EXPECT_EQ(Notice(), Shown("featureComingSoon"));
+  engine::Node& notice = UIManager::Instance().notification->GetNode();
+  EXPECT_TRUE(notice.ActiveInHierarchy());
+  EXPECT_GT(engine::Canvas::RootOf(notice)->SortingOrder(), engine::Canvas::RootOf(screen())->SortingOrder());
 }
 
 TEST_F(PCTest, WithNoAdReadyTheBankGrantsNothing) {

@@ -1,4 +1,5 @@
 #include "content/ShopLayout.h"
+#include "engine/ui/Canvas.h"
 #include "game/customers/CustomerStates.h"
 #include "game/customers/OpenShopFixture.h"
 #include "game/sections/Section.h"
@@ -85,6 +86,10 @@ TEST_F(CustomerRulesTest, AGivenUpPlaceMovesTheQueueUpAndAnUnreachableExitFreesT
   EXPECT_EQ(Walk(behind)->targetDestination, counter().queuePos[1]->Position());
   ASSERT_EQ(Walk(stuck), stuck.moveToZero.TryGet());
   EXPECT_FALSE(stuck.speechText->GetText().empty()) << "it says why it leaves";
+  // A world canvas reads from behind its forward axis, so that axis points away from the eye.
+  engine::Transform& line = engine::Canvas::RootOf(stuck.speechText->GetNode())->GetTransform();
+  EXPECT_LT(glm::dot(line.Forward(), refs().mainCam->GetTransform().Position() - line.Position()), 0)
+      << "its line reads the right way round";
 
   engine::Ref<CustomerFSM> gone = stuck;
   Walk(stuck)->moveTime = CustomerMoveState::kGiveUpSeconds + 1;

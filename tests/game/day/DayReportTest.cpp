@@ -121,6 +121,8 @@ TEST_F(DayReportTest, TheRateUsBoxComesByTheRemoteDayInterval) {
 
 TEST_F(DayReportTest, TheSpeedButtonDoublesTheGameUntilStopped) {
   GameSpeedManager& speed = GameSpeedManager::Instance();
+  ASSERT_TRUE(speed.inconads);
+  EXPECT_FALSE(speed.inconads->ActiveInHierarchy()) << "the speed is free, so its ad badge is hidden";
   TapNode(*speed.speedUpBtn);
   EXPECT_FLOAT_EQ(TimeManager::instance->expectedTimeScale, 2);
   EXPECT_FALSE(speed.speedUpBtn->ActiveSelf());
