@@ -91,7 +91,9 @@ void GlUiBatch::Flush() {
 }
 
 void GlUiBatch::Submit(const Style& style, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
-  Shader& shader = shaders_.Get("ui.vert", "ui.frag", style.text ? "#define TEXT\n" : "");
+  // Plain colour (backdrops, fills) skips the texture fetch, a software rasteriser's dearest step.
+  const char* defines = style.text ? "#define TEXT\n" : (style.texture == white_ ? "#define SOLID\n" : "");
+  Shader& shader = shaders_.Get("ui.vert", "ui.frag", defines);
   shader.Use();
   shader.Set("uTransform", transform_);
   shader.SetTexture("uTexture", style.texture);
