@@ -32,6 +32,10 @@
 #include "engine/storage/SqlitePreferences.h"
 #include "game/save/SaveManager.h"
 #include "game/store/SceneReferences.h"
+#include "game/tutorials/ControlsTutorial.h"
+#include "services/Registry.h"
+#include "services/local/ChoiceDialog.h"
+#include "services/local/LocalConsent.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -105,7 +109,7 @@ engine::Json ReadSettings(const std::string& assets) {
   return settings;
 }
 
-// The game as its host starts it for a new player, on a window of the size measured.
+// The game as its host starts it, on a window of the size measured.
 void Bench::Start() {
   std::string assets = app::FindAssetsFolder(argv0_);
   engine::settings::Set(ReadSettings(assets));
@@ -117,9 +121,13 @@ void Bench::Start() {
   world_ = std::make_unique<engine::World>();
   world_->App().assetsPath = assets;
   app::Assemble(*world_, {.silent = true});
+  // A player with a full shop answered the consent dialog long ago: none covers the aisles.
+  services::Install<services::ConsentPort>(std::make_unique<services::local::LocalConsent>(
+      std::make_shared<services::local::ScriptedChoiceDialog>(services::local::LocalConsent::kRefuse)));
   engine::input::Get().SetScreenSize(engine::Vec2(kSize));
   engine::render::Find()->Resize(window_->DrawableSize());
   app::StartGame(*world_);
+  if (game::ControlsTutorial* intro = game::ControlsTutorial::TryInstance()) intro->SetEnabled(false);
   for (int i = 0; i < 2; ++i) world_->RunFrame(kFrame);
   f_.defaultQuality = world_->App().qualityLevel;
 }

@@ -1,5 +1,5 @@
 // Interface colours in display space, straight alpha. With TEXT the texture's
-// alpha is a signed distance to the glyph's edge (0.5 on the edge).
+// alpha is a signed distance to the glyph's edge (0.5 on the edge); SOLID has no texture.
 
 in vec2 vUv;
 in vec4 vColor;
@@ -20,6 +20,8 @@ void main() {
   float edge = smoothstep(0.5 - uOutlineWidth - w, 0.5 - uOutlineWidth + w, d);
   vec4 color = mix(uOutlineColor, vColor, uOutlineWidth > 0.0 ? fill : 1.0);
   fragColor = vec4(color.rgb, color.a * (uOutlineWidth > 0.0 ? edge : fill));
+#elif defined(SOLID)
+  fragColor = vColor;
 #else
   fragColor = texture(uTexture, vUv) * vColor;
 #endif

@@ -50,7 +50,24 @@ TEST_F(RendererTest, CountsOneDrawForEachMaterialAndMeshAndForEachExtraPass) {
   Place(b, blue, {0, 0, 5}).SetContactShadow(true);
   EXPECT_EQ(Frame().drawCalls, 5);  // a fourth batch, and the contact shadows' one draw
   Place(a, blue, {0.5f, 0.5f, 5}).GetNode().AddComponent<Outline>();
-  EXPECT_EQ(Frame().drawCalls, 7);  // the outline marks the stencil, then draws its rim
+  EXPECT_EQ(Frame().drawCalls, 8);  // the outline marks the stencil, draws its rim and lifts its mark
+}
+
+// A later outline's rim reaches over an earlier outlined shape: the earlier mark is gone.
+TEST_F(RendererTest, EachOutlineDrawsItsRimOverTheShapesOutlinedBeforeIt) {
+  Texture& target = Texture::CreateRenderTarget("outlines", 32, 32);
+  Eye(&target);
+  Place(Square(2), Flat(Color::Hex(0xFF0000)), {0, 0, 3}).GetNode().AddComponent<Outline>();
+  Place(Square(0.5f), Flat(Color::Hex(0x0000FF)), {0, 0, 2.9f}).GetNode().AddComponent<Outline>([](Outline& o) {
+    o.SetColor(Color::Hex(0x00FF00));
+    o.SetWidth(3);
+  });
+  Frame();
+  std::vector<uint8_t> p = target.ReadPixels();
+  int x = 16;
+  while (x < 31 && PixelAt(p, 32, x, 16)[2] > 128) ++x;  // across the blue square
+  ExpectNear(PixelAt(p, 32, x, 16), {0, 255, 0, 255});
+  ExpectNear(PixelAt(p, 32, std::min(x + 4, 31), 16), {255, 0, 0, 255});  // then the red one, unmarked
 }
 
 TEST_F(RendererTest, CullsWhatLiesBehindOrBesideTheCamera) {

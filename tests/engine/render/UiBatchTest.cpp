@@ -56,6 +56,24 @@ TEST_F(UiBatchTest, ClipsIntersectAndMasksShowOnlyInsideTheirShape) {
   EXPECT_EQ(renderer_->LastFrameStats().drawCalls, 5);  // white, the mask's shape, red, its removal, green
 }
 
+// A canvas cut short inside a mask leaves its shape in the stencil; the next mask starts afresh.
+TEST_F(UiBatchTest, AMaskAfterACanvasEndedInsideOneShowsOnlyInsideItsOwnShape) {
+  std::vector<uint8_t> p = Draw([](UiBatch& b) {
+    b.PushMask();
+    Quad(b, {0, 0, 32, 32}, Color::White());
+    b.EndMaskShape();
+    b.EndCanvas();
+    b.BeginCanvas(glm::ortho(0.0f, 32.0f, 0.0f, 32.0f), false);
+    b.PushMask();
+    Quad(b, {0, 0, 16, 32}, Color::White());  // the left half
+    b.EndMaskShape();
+    Quad(b, {0, 0, 32, 32}, Color::Hex(0xFF0000));
+    b.PopMask();
+  });
+  ExpectNear(PixelAt(p, 32, 4, 16), {255, 0, 0, 255});
+  ExpectNear(PixelAt(p, 32, 24, 16), {0, 0, 0, 255});
+}
+
 TEST_F(UiBatchTest, ConsecutiveDrawsWithOneTextureAreOneCall) {
   Draw([](UiBatch& b) {
     for (int i = 0; i < 10; ++i) Quad(b, {static_cast<float>(i * 3), 0, 2, 2}, Color::White());

@@ -12,10 +12,11 @@ namespace engine::gl {
 namespace {
 
 // Quality levels 0 to 3. A software rasteriser is held back by fill, so it gets
-// the shadow map and multisampling at the top level only, and draws the world at
-// 85 % of the window's size (scaled up) at the lowest.
+// the shadow map and multisampling at the top level only. It draws the world at the
+// window's size at every level: a smaller picture's filtered scaling up costs it more
+// than the pixels it saves.
 constexpr RenderQuality kHardware[] = {{false, 0, 1.0f}, {false, 0, 1.0f}, {true, 0, 1.0f}, {true, 4, 1.0f}};
-constexpr RenderQuality kSoftware[] = {{false, 0, 0.85f}, {false, 0, 1.0f}, {false, 0, 1.0f}, {true, 4, 1.0f}};
+constexpr RenderQuality kSoftware[] = {{false, 0, 1.0f}, {false, 0, 1.0f}, {false, 0, 1.0f}, {true, 4, 1.0f}};
 
 bool IsSoftware(std::string_view renderer) {
   for (std::string_view name : {"llvmpipe", "softpipe", "Software", "SwiftShader"})

@@ -19,6 +19,7 @@ GlUiBatch::~GlUiBatch() {
 void GlUiBatch::Begin(Vec2i viewport, RenderStats& stats) {
   viewport_ = viewport;
   stats_ = &stats;
+  stencilUnknown_ = true;
   if (!vertexArray_) glGenVertexArrays(1, &vertexArray_);
   glViewport(0, 0, viewport.x, viewport.y);
 }
@@ -41,12 +42,12 @@ void GlUiBatch::BeginCanvas(const Mat4& transform, bool depthTest) {
   } else {
     glDisable(GL_DEPTH_TEST);
   }
-  glStencilMask(0xFF);
-  glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void GlUiBatch::EndCanvas() {
   Flush();
+  // A canvas that ended inside a mask leaves its shape raised in the stencil.
+  if (!masks_.empty()) stencilUnknown_ = true;
   clips_.clear();
   masks_.clear();
   shaping_ = false;
@@ -90,7 +91,9 @@ void GlUiBatch::Flush() {
 }
 
 void GlUiBatch::Submit(const Style& style, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
-  Shader& shader = shaders_.Get("ui.vert", "ui.frag", style.text ? "#define TEXT\n" : "");
+  // Plain colour (backdrops, fills) skips the texture fetch, a software rasteriser's dearest step.
+  const char* defines = style.text ? "#define TEXT\n" : (style.texture == white_ ? "#define SOLID\n" : "");
+  Shader& shader = shaders_.Get("ui.vert", "ui.frag", defines);
   shader.Use();
   shader.Set("uTransform", transform_);
   shader.SetTexture("uTexture", style.texture);

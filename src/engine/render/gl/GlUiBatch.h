@@ -56,6 +56,7 @@ class GlUiBatch final : public UiBatch {
   void Submit(const Style& style, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices);
   void ApplyClip() const;
   void ApplyStencil() const;
+  void ZeroStencil();
   Vec4 PixelBox(const Rect& rect) const;
 
   ShaderLibrary& shaders_;
@@ -71,6 +72,8 @@ class GlUiBatch final : public UiBatch {
   std::vector<Vec4> clips_;  // pixel boxes: x0, y0, x1, y1
   std::vector<Mask> masks_;
   bool shaping_ = false;  // between PushMask and EndMaskShape
+  // The stencil may hold something other than zero: cleared before the next mask's shape.
+  bool stencilUnknown_ = true;
 };
 
 }  // namespace engine::gl

@@ -46,8 +46,10 @@ void GlUiBatch::ApplyClip() const {
 }
 
 // Each mask raises the stencil by one inside its shape; what follows shows where the stencil equals the depth.
+// Its end lowers the shape again, so the stencil is back at zero after every mask, and one clear a pass serves.
 void GlUiBatch::PushMask() {
   Flush();
+  if (stencilUnknown_) ZeroStencil();
   masks_.emplace_back();
   shaping_ = true;
   ApplyStencil();
@@ -71,6 +73,16 @@ void GlUiBatch::PopMask() {
   shaping_ = false;
   masks_.pop_back();
   ApplyStencil();
+}
+
+// Clearing the stencil alone keeps the depth beside it, which costs a software rasteriser a pass
+// over the whole target: done only when a pass's first mask needs it.
+void GlUiBatch::ZeroStencil() {
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(0xFF);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  ApplyClip();
+  stencilUnknown_ = false;
 }
 
 void GlUiBatch::ApplyStencil() const {

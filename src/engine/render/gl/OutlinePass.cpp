@@ -21,26 +21,35 @@ void OutlinePass::Draw(const View& view, std::span<Outline* const> outlines, Sha
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glEnable(GL_STENCIL_TEST);
+  glStencilMask(0xFF);
+  // A view that clears starts with a zero stencil, and each outline leaves it so.
+  if (view.clear == CameraClear::Nothing) glClear(GL_STENCIL_BUFFER_BIT);
   for (const Outline* outline : outlines) {
     if (!(view.layerMask & (1 << outline->GetNode().Layer()))) continue;
     renderers_.clear();
     outline->GetNode().GetComponentsInChildren(renderers_);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const MeshRenderer* r : renderers_) DrawShape(shader, *r, 1, stats);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    MarkShapes(shader, 1, stats);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     Color c = outline->GetColor();
     shader.Set("uColor", Vec4(c.r, c.g, c.b, c.a));
     shader.Set("uWidth", outline->Width());
     for (const MeshRenderer* r : renderers_) DrawShape(shader, *r, kDirections, stats);
+    MarkShapes(shader, 0, stats);
   }
   glDisable(GL_STENCIL_TEST);
-  glClear(GL_STENCIL_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
+}
+
+// Writes `value` into the stencil under the outlined shapes. Drawing them again with zero
+// undoes their mark: a software rasteriser clears the stencil alone only by touching every pixel.
+void OutlinePass::MarkShapes(const Shader& shader, int value, RenderStats& stats) {
+  glStencilFunc(GL_ALWAYS, value, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  shader.Set("uWidth", 0.0f);
+  for (const MeshRenderer* r : renderers_) DrawShape(shader, *r, 1, stats);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void OutlinePass::DrawShape(const Shader& shader, const MeshRenderer& r, int instances, RenderStats& stats) {

@@ -17,6 +17,7 @@ class OutlinePass {
   void Draw(const View& view, std::span<Outline* const> outlines, ShaderLibrary& shaders, RenderStats& stats);
 
  private:
+  void MarkShapes(const Shader& shader, int value, RenderStats& stats);
   void DrawShape(const Shader& shader, const MeshRenderer& r, int instances, RenderStats& stats);
   std::vector<MeshRenderer*> renderers_;
 };

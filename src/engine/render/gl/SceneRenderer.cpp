@@ -82,8 +82,10 @@ void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderS
     state();
   }
   if (!(view.overlayMask & view.layerMask)) return;
+  // Depth and stencil together: a software rasteriser clears either alone by reading and writing both.
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xFF);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   DrawLayers(view, u, world, view.overlayMask & view.layerMask, false, stats);
 }
 
