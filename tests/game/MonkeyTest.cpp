@@ -319,6 +319,7 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
     std::vector<engine::Button*> buttons = UsableButtons();
     if (buttons.empty()) return Run(1);
     std::vector<double> weights;
+    weights.reserve(buttons.size());
     for (engine::Button* b : buttons) weights.push_back(1.0 / (1 + pressed_[Key(*b)]));
     engine::Button& chosen = *buttons[std::discrete_distribution<size_t>(weights.begin(), weights.end())(rng_)];
     ++pressed_[Key(chosen)];
@@ -509,10 +510,9 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
           on.insert("pc:" + page.GetNode().Name() + "/" + sub->GetNode().Name());
       }
     }
-    if (StorePanel* shop = world->FindFirst<StorePanel>(true); shop && !shop->instancedOrderUI.empty())
-      on.insert("cart");
+    if (auto* shop = world->FindFirst<StorePanel>(true); shop && !shop->instancedOrderUI.empty()) on.insert("cart");
     if (hud().numpadKeyboard->GetNode().ActiveInHierarchy()) on.insert("numpad");
-    if (CustomizeStore* finishes = world->FindFirst<CustomizeStore>();
+    if (auto* finishes = world->FindFirst<CustomizeStore>();
         finishes && (finishes->Listfloor->ActiveInHierarchy() || finishes->Listwalls->ActiveInHierarchy()))
       on.insert("finishes");
     std::vector<SetPrice*> editors;
