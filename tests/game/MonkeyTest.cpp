@@ -6,12 +6,13 @@
 // crosshair is on and then tap about inside what opened, favouring the buttons it
 // has pressed least. After every step the game has logged no error, its cash has
 // moved only through bookings, its goods have grown only by deliveries of what was
-// paid for, and no closed input gate has outlasted what a way-out tap can undo.
+// paid for and by gifts, and no closed input gate has outlasted what a way-out tap
+// can undo.
 //
 // CI runs one seed for a few thousand frames. The long form, best on a build
 // configured with -DHEMLINE_SANITIZE=ON, shares HEMLINE_MONKEY_FRAMES out evenly
 // over the seeds (here 10,000 frames for each of 20 seeds):
-//   HEMLINE_MONKEY_FRAMES=200000 HEMLINE_MONKEY_SEEDS=20 game_tests --gtest_filter='Monkey*'
+//   HEMLINE_MONKEY_FRAMES=200000 HEMLINE_MONKEY_SEEDS=20 ctest --test-dir build/asan -R Monkey -V --timeout 0
 // A failure names its seed and step; HEMLINE_MONKEY_FIRST_SEED starts at that seed.
 // Each seed ends with a line naming the screens and panels it reached.
 
@@ -543,6 +544,7 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
     for (const std::string& name : reached_) line += (line.empty() ? "" : ", ") + name;
     std::printf("monkey seed %u: %d frames (%ld walking), %zu buttons pressed, %d ad toasts; reached %s\n", seed,
                 framesRun_, visitFrames_, pressed_.size(), toasts_, line.c_str());
+    std::fflush(stdout);  // a long run shows each seed as it ends
   }
 
   // ---- The play --------------------------------------------------------------
