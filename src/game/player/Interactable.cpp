@@ -144,10 +144,12 @@ void Interactable::OnTapped() {
   tapped.Invoke();
 }
 
+// A tap is the player's gesture, so it is timed in real seconds: at double game speed a
+// short tap would otherwise last too long to count, and under a slowed clock a press would.
 void Interactable::OnUpdate() {
-  float dt = GetWorld().GetTime().deltaTime;
-  tappedCooldown -= dt;
-  touchDeltaTime += dt;
+  const engine::Time& time = GetWorld().GetTime();
+  tappedCooldown -= time.deltaTime;
+  touchDeltaTime += time.unscaledDeltaTime;
 }
 
 void Interactable::ShowHint() {

@@ -20,7 +20,7 @@ class Interactable : public engine::Component {
   float overrideRaycastDistance = 0;
   // Seconds until the next use is accepted.
   float tappedCooldown = 0;
-  // Seconds since a touch began on the object.
+  // Real seconds since a touch began on the object.
   float touchDeltaTime = 0;
   // Seconds a touch has been held on the object.
   float holdDeltaTimeTouch = 0;

@@ -14,6 +14,7 @@
 #include "game/player/Player.h"
 #include "game/settings/SettingManager.h"
 #include "game/store/SceneReferences.h"
+#include "game/store/TimeManager.h"
 
 namespace game {
 
@@ -87,6 +88,24 @@ TEST_F(PointingTest, ATapUsesWhatItEndsOnOnlyWhenItIsShort) {
   Seconds(0.6f);
   Press(engine::Key::F);
   EXPECT_EQ(panel.uses, 2);
+}
+
+// A tap is timed by the player's clock, not the game's: at double speed and under the slowed
+// clock alike, 0.15 s is a tap and 0.25 s is not.
+TEST_F(PointingTest, ATapIsTimedInRealSecondsAtAnyGameSpeed) {
+  Probe& panel = Panel("panel", 1.5f);
+  Frames(2);
+  for (float scale : {2.0f, 0.2f}) {
+    SCOPED_TRACE("time scale " + std::to_string(scale));
+    TimeManager::instance->SetTimeScale(scale);
+    Frames(2);
+    int uses = panel.uses;
+    Tap(Centre(), 0.25f);
+    EXPECT_EQ(panel.uses, uses);
+    Tap(Centre(), 0.15f);
+    EXPECT_EQ(panel.uses, uses + 1);
+    Seconds(3);  // the cooldown runs on game time
+  }
 }
 
 TEST_F(PointingTest, HoldingTheInteractionKeyUsesItOnceUntilANewPressAfterTheCooldown) {
