@@ -26,11 +26,11 @@ namespace bench {
 using engine::Vec3;
 namespace {
 
-// A mix that a player would stand, heavy on the big clothes shelves.
+// A mix that a player would stand, heavy on the tall clothes shelves that hold most of the stock.
 constexpr std::array<std::string_view, 20> kKinds = {
-    "OakWallShelf", "FoldingTable",  "OakWallShelf", "ShoeWall",     "OakWallShelf", "FoldingTable", "OakWallShelf",
-    "DoubleRail",   "OakWallShelf",  "FoldingTable", "OakWallShelf", "HatStand",     "OakWallShelf", "FoldingTable",
-    "OakWallShelf", "SunglassTower", "OakWallShelf", "FoldingTable", "OakWallShelf", "BagWall"};
+    "TallWallShelf", "FoldingTable",  "TallWallShelf", "ShoeWall",     "TallWallShelf", "TallWallShelf", "DoubleRail",
+    "TallWallShelf", "FoldingTable",  "TallWallShelf", "HatStand",     "TallWallShelf", "TallWallShelf", "OakWallShelf",
+    "TallWallShelf", "SunglassTower", "TallWallShelf", "FoldingTable", "TallWallShelf", "BagWall"};
 // Rows of furniture: a container's length along x, the gap between two, the pitch of
 // the rows (an aisle a customer passes), and the room kept free along the walls.
 constexpr float kLength = 2.0f, kGap = 0.3f, kRowPitch = 2.0f, kWallRoom = 0.35f;

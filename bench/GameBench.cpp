@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FullShop.h"
@@ -178,14 +180,21 @@ double Bench::DrawnFps(int quality) {
 // worst_frame_ms: the slowest simulated frame, not drawn, across two autosaves, a delivery,
 // placing a shelf and a visit to the computer.
 void Bench::Busy() {
-  double worst = 0;
+  std::vector<std::pair<double, int>> frames;
+  frames.reserve(kBusy);
   for (int i = 0; i < kBusy; ++i) {
     if (i == kDeliverAt) shop_->Deliver();
     if (i == kCarryAt || i == kPlaceAt) shop_->PlaceShelf();
     if (i == kComputerAt || i == kLeaveAt) shop_->UseComputer(i == kComputerAt);
-    worst = std::max(worst, Frame(false));
+    frames.emplace_back(Frame(false), i);
   }
-  f_.worstFrameMs = worst;
+  // The slowest frames by their number in the phase, so that a spike can be told to its moment.
+  constexpr size_t kShown = 5;
+  std::partial_sort(frames.begin(), frames.begin() + kShown, frames.end(), std::greater<>());
+  std::fprintf(stderr, "busy, slowest frames:");
+  for (size_t k = 0; k < kShown; ++k) std::fprintf(stderr, " %d (%.2f ms)", frames[k].second, frames[k].first);
+  std::fprintf(stderr, "\n");
+  f_.worstFrameMs = frames.front().first;
 }
 
 // peak_rss_mb: the process's peak after ten days in the full shop, each ended and the next

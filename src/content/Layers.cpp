@@ -22,10 +22,14 @@ void SetLayerCollisions() {
   engine::PhysicsWorld& physics = engine::physics::Get();
   int held = engine::layers::NameToLayer("FirstPerson");
   int areas = engine::layers::NameToLayer("ItemArea");
+  int placing = engine::layers::NameToLayer("PlacingArea");
   for (int layer = 0; layer < engine::layers::kCount; ++layer) {
     physics.SetLayersCollide(held, layer, false);
     // Areas are found by rays alone, and their reach only notices the player.
     physics.SetLayersCollide(areas, layer, false);
+    // The placement ghost finds the floor's placing areas by an overlap test; as triggers they
+    // would test every standing piece of furniture, part by part, in every step.
+    physics.SetLayersCollide(placing, layer, false);
     physics.SetLayersCollide(kAreaReachLayer, layer, layer == kPlayerLayer);
   }
 }

@@ -6,7 +6,7 @@ namespace content {
 // Names the game's layers in the engine's table (at start-up).
 void NameLayers();
 // Carried objects collide with nothing: they neither block the walk nor trip the bin from the hand;
-// shelf areas touch nothing, and their reach only the player.
+// shelf areas and placing areas touch nothing, and an area's reach only the player.
 void SetLayerCollisions();
 
 }  // namespace content

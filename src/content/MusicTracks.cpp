@@ -167,16 +167,23 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// A song performed on a thread of its own, down to the samples that its clip takes.
+// A song performed off the main thread, down to the samples that its clip takes.
 struct Recording {
   std::vector<int16_t> pcm;
   int channels = 0, sampleRate = 0;
 };
+using Recordings = std::map<std::string, Recording>;
 
-// Songs being performed, by name.
-std::map<std::string, std::future<Recording>>& Performing() {
-  static std::map<std::string, std::future<Recording>> performing;
-  return performing;
+// The songs being performed, on one thread, one after another: a song's mix of floats is
+// twice its clip, and four mixed at once would set the process's peak of memory.
+struct Performance {
+  std::future<Recordings> pending;
+  Recordings done;
+};
+
+Performance& Performing() {
+  static Performance performance;
+  return performance;
 }
 
 Recording Record(const Song& song) {
@@ -191,14 +198,16 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  auto started = Performing().find(song.name);
-  if (started == Performing().end()) {
+  Performance& performing = Performing();
+  if (performing.pending.valid()) performing.done.merge(performing.pending.get());
+  auto started = performing.done.find(song.name);
+  if (started == performing.done.end()) {
     Perform(song).WriteTo(clip);
     return clip;
   }
-  Recording recording = started->second.get();
+  const Recording& recording = started->second;
   clip.SetSamples(std::span<const int16_t>(recording.pcm), recording.channels, recording.sampleRate);
-  Performing().erase(started);
+  performing.done.erase(started);
   return clip;
 }
 
@@ -206,10 +215,18 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
 
 void PerformTracks() {
   engine::AssetStore& store = engine::assets::Store();
+  Performance& performing = Performing();
+  if (performing.pending.valid()) return;
+  std::vector<Song> songs;
   for (Song& song : Songs())
-    if (std::string name = song.name; !store.Find<engine::AudioClip>(name) && !Performing().contains(name))
-      Performing().emplace(std::move(name),
-                           std::async(std::launch::async, [song = std::move(song)] { return Record(song); }));
+    if (!store.Find<engine::AudioClip>(song.name) && !performing.done.contains(song.name))
+      songs.push_back(std::move(song));
+  if (songs.empty()) return;
+  performing.pending = std::async(std::launch::async, [songs = std::move(songs)] {
+    Recordings recordings;
+    for (const Song& song : songs) recordings.emplace(song.name, Record(song));
+    return recordings;
+  });
 }
 
 std::vector<engine::Ref<engine::AudioClip>> DayTracks() { return {Track(MorningWindow()), Track(SunnySide())}; }

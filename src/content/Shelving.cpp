@@ -24,6 +24,26 @@ ContainerDesign OakWallShelf() {
   return Finished(std::move(d));
 }
 
+// A full-height bay of five shelves: the shelf pitch takes a stack of six jeans, and the
+// lowest shelf sits just above a plinth so that nothing is stocked at the customers' feet.
+ContainerDesign TallWallShelf() {
+  constexpr float w = 1.45f, depth = 0.5f, h = 2.4f, lowest = 0.16f, pitch = 0.44f;
+  constexpr int kShelves = 5;
+  ContainerDesign d;
+  for (float x : {-w / 2 + 0.025f, w / 2 - 0.025f}) Solid(d, {0.05f, h, depth}, 0.01f, kOak, {x, h / 2, 0});
+  Solid(d, {w - 0.1f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  Solid(d, {w - 0.1f, 0.12f, depth - 0.04f}, 0.01f, kTeal, {0, 0.06f, -0.01f});
+  Solid(d, {w + 0.04f, 0.05f, depth + 0.02f}, 0.01f, kOak, {0, h - 0.025f, 0});
+  for (int i = 0; i < kShelves; ++i) {
+    float top = lowest + pitch * static_cast<float>(i);
+    if (i > 0) Solid(d, {w - 0.1f, 0.03f, depth - 0.02f}, 0.006f, kOak, {0, top - 0.015f, -0.01f});
+    d.body.Box({w - 0.1f, 0.012f, 0.01f}, 0, kCoral, {{0, top - 0.02f, -depth / 2 + 0.006f}});
+    d.areas.push_back(
+        {Frame({0, top, -0.01f}), Volume({-0.66f, 0, -0.23f}, {0.66f, 0.4f, 0.22f}), 0, {0, -0.025f, -0.245f}});
+  }
+  return Finished(std::move(d));
+}
+
 ContainerDesign FoldingTable() {
   constexpr float w = 1.4f, depth = 1.0f, top = 0.8f;
   ContainerDesign d;
@@ -136,9 +156,9 @@ ContainerDesign BagWall() {
 
 std::span<const Named> Shelving() {
   static constexpr Named kNamed[] = {
-      {"OakWallShelf", OakWallShelf}, {"FoldingTable", FoldingTable}, {"ClothesRail", ClothesRail},
-      {"DoubleRail", DoubleRail},     {"ShoeWall", ShoeWall},         {"ShoeBench", ShoeBench},
-      {"BagWall", BagWall},
+      {"OakWallShelf", OakWallShelf}, {"FoldingTable", FoldingTable},   {"ClothesRail", ClothesRail},
+      {"DoubleRail", DoubleRail},     {"ShoeWall", ShoeWall},           {"ShoeBench", ShoeBench},
+      {"BagWall", BagWall},           {"TallWallShelf", TallWallShelf},
   };
   return kNamed;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -20,14 +21,26 @@ const char* TypeName(ParameterType type) { return boost::describe::enum_to_strin
 
 }  // namespace
 
-void Animator::SetFloat(std::string_view name, float value) { values_[Parameter(name, ParameterType::Float)] = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+  size_t index = Parameter(name, ParameterType::Float);
+  Wake();
+  values_[index] = value;
+}
 void Animator::SetInteger(std::string_view name, int value) {
-  values_[Parameter(name, ParameterType::Int)] = static_cast<float>(value);
+  size_t index = Parameter(name, ParameterType::Int);
+  Wake();
+  values_[index] = static_cast<float>(value);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  values_[Parameter(name, ParameterType::Bool)] = value ? 1.0f : 0.0f;
+  size_t index = Parameter(name, ParameterType::Bool);
+  Wake();
+  values_[index] = value ? 1.0f : 0.0f;
 }
-void Animator::SetTrigger(std::string_view name) { values_[Parameter(name, ParameterType::Trigger)] = 1; }
+void Animator::SetTrigger(std::string_view name) {
+  size_t index = Parameter(name, ParameterType::Trigger);
+  Wake();
+  values_[index] = 1;
+}
 void Animator::ResetTrigger(std::string_view name) { values_[Parameter(name, ParameterType::Trigger)] = 0; }
 float Animator::GetFloat(std::string_view name) { return values_[Parameter(name, ParameterType::Float)]; }
 int Animator::GetInteger(std::string_view name) {
@@ -49,12 +62,16 @@ size_t Animator::Parameter(std::string_view name, ParameterType type) {
 
 void Animator::Play(std::string_view state, float normalizedTime) {
   EnsureBound();
-  Enter(RequireState(state), normalizedTime);
+  int index = RequireState(state);
+  Wake();
+  Enter(index, normalizedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, float normalizedTime) {
   EnsureBound();
-  StartFade(RequireState(state), seconds, normalizedTime, -1);
+  int index = RequireState(state);
+  Wake();
+  StartFade(index, seconds, normalizedTime, -1);
 }
 
 std::string_view Animator::CurrentStateName() const {
@@ -165,6 +182,48 @@ void Animator::Advance(float seconds) {
   if (SamplePose()) rig_.Write(output_, -1);
   if (stepCurrent) left.FireEvents(GetNode());
   if (fading) entered.FireEvents(GetNode());
+  if (CanRest()) Rest();
+}
+
+bool Animator::CanRest() const {
+  if (resting_ || fade_.active || current_.state < 0 || !IsActiveAndEnabled()) return false;
+  const AnimatorGraph::State& s = graph_.states[static_cast<size_t>(current_.state)];
+  float rate = speed * s.speed * (s.speedParameter >= 0 ? values_[static_cast<size_t>(s.speedParameter)] : 1.0f);
+  if (!current_.playback.Ended(rate < 0)) return false;
+  // Any transition that could leave this state keeps the animator testing it every frame.
+  return std::ranges::none_of(
+      graph_.transitions, [&](const AnimatorGraph::Transition& t) { return t.from < 0 || t.from == current_.state; });
+}
+
+double Animator::Clock() const {
+  const Time& time = GetWorld().GetTime();
+  return updateMode == AnimationUpdateMode::UnscaledTime ? time.unscaledTime : time.time;
+}
+
+void Animator::Rest() {
+  auto* system = GetWorld().FindModule<AnimationSystem>();
+  if (!system) return;
+  resting_ = true;
+  restedAt_ = Clock();
+  system->Remove(*this);
+}
+
+void Animator::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  // The ended clip's clock runs on while it rests, as it would have on the list.
+  Step(current_, static_cast<float>(Clock() - restedAt_) * speed);
+  if (auto* system = GetWorld().FindModule<AnimationSystem>(); system && IsActiveAndEnabled()) system->Add(*this);
+}
+
+void Animator::Enabled() {
+  resting_ = false;
+  Animated::Enabled();
+}
+
+void Animator::Disabled() {
+  Wake();
+  Animated::Disabled();
 }
 
 bool Animator::SamplePose() {

@@ -3,7 +3,9 @@
 // parameters, transitions cross-fade between states, and events call back.
 // The controller's paths are resolved once, on first use; a frame then only tests
 // transitions, evaluates curves and sets local values, and a pose that stays as it
-// was is not set again.
+// was is not set again. An animator whose clip has ended, with no fade under way and
+// no transition out of its state, rests off the frame's list until it is told to play
+// or a parameter is set: a shop holds thousands of folded goods that never move.
 
 #include <string_view>
 #include <vector>
@@ -45,9 +47,13 @@ class Animator : public Animated {
   // Of the current state (the one faded from, during a transition): 1 per pass.
   float NormalizedTime() const;
   bool IsInTransition() const { return fade_.active; }
+  // Off the frame's list until something asks it to move again.
+  bool IsResting() const { return resting_; }
 
  protected:
   void Advance(float seconds) override;
+  void Enabled() override;
+  void Disabled() override;
 
  private:
   struct Playing {
@@ -71,6 +77,11 @@ class Animator : public Animated {
   int ReadyTransition() const;
   void Step(Playing& playing, float seconds);
   bool SamplePose();
+  bool CanRest() const;
+  void Rest();
+  // Back on the frame's list, with the clip's clock moved on by the time it rested.
+  void Wake();
+  double Clock() const;
 
   // Runtime state, never copied with the component: a clone binds to its own nodes.
   bool bound_ = false;
@@ -82,6 +93,8 @@ class Animator : public Animated {
   Fade fade_;
   Pose output_, scratch_, snapshot_;
   uint32_t starts_ = 0;  // grows with each state entered or fade begun
+  bool resting_ = false;
+  double restedAt_ = 0;  // on the animator's clock
   struct Shown {
     uint32_t starts = 0;
     int current = -1, next = -1;

@@ -26,6 +26,11 @@ class PairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// Bullet leaves static objects awake, so a box asleep on the floor would be tested against
+// it every step. Nothing static moves a sleeping body: such a pair keeps the contact it had
+// (a trigger goes on seeing it) until the body wakes.
+bool Awake(const btCollisionObject& object) { return object.isActive() && !object.isStaticObject(); }
+
 // Layers can change at any time, so the layer rules are applied to every pair in
 // every step rather than once when the broadphase first pairs two objects.
 class LayerDispatcher final : public btCollisionDispatcher {
@@ -37,7 +42,7 @@ class LayerDispatcher final : public btCollisionDispatcher {
   bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
     // A query's own object has no owner: its callback chooses what it meets (into compounds too).
     if (!a->getUserPointer() || !b->getUserPointer()) return true;
-    return (a->isActive() || b->isActive()) && scene_.PairWanted(*a, *b);
+    return (Awake(*a) || Awake(*b)) && scene_.PairWanted(*a, *b);
   }
 
  private:

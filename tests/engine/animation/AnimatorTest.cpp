@@ -88,6 +88,65 @@ TEST_F(AnimatorTest, HigherTransitionInterruptsAFadeFromThePoseShown) {
   EXPECT_FLOAT_EQ(Arm(figure).LocalPosition().x, -4);
 }
 
+// Goods on a shelf each carry an animator that has long finished: it rests off the frame's
+// list, and waking it (a play, a parameter) picks up with the clock where it would have been.
+TEST_F(AnimatorTest, AnEndedClipRestsUntilToldToPlayAndKeepsItsClock) {
+  auto& controller = Make<AnimatorController>("Folder");
+  controller.AddParameter("Speed", ParameterType::Float);
+  controller.AddState(
+      "Fold", &Clip("Fold").SetCurve("Arm.L", AnimatedProperty::PositionX, AnimationCurve::Linear(0, 0, 0.5f, 1)));
+  controller.AddState(
+      "Open", &Clip("Open").SetCurve("Arm.L", AnimatedProperty::PositionX, AnimationCurve::Linear(0, 1, 0.5f, 3)));
+  controller.defaultState = "Fold";
+  Node& figure = Figure();
+  Animator& animator = Animate(figure, controller);
+
+  Run(0.25f);
+  EXPECT_FALSE(animator.IsResting()) << "still playing";
+  Run(0.25f);
+  EXPECT_TRUE(animator.IsResting());
+  Run(1);
+  EXPECT_FLOAT_EQ(animator.NormalizedTime(), 1) << "a resting clock is caught up only when it wakes";
+  animator.SetFloat("Speed", 1);
+  EXPECT_FALSE(animator.IsResting());
+  EXPECT_FLOAT_EQ(animator.NormalizedTime(), 3);
+  Run(0.25f);
+  EXPECT_TRUE(animator.IsResting());
+
+  animator.Play("Open");
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(Arm(figure).LocalPosition().x, 2) << "a woken animator plays on the next frame";
+  Run(0.25f);
+  EXPECT_FLOAT_EQ(Arm(figure).LocalPosition().x, 3);
+  EXPECT_TRUE(animator.IsResting());
+
+  figure.SetActive(false);
+  figure.SetActive(true);
+  EXPECT_FALSE(animator.IsResting());
+  Run(0.25f);
+  EXPECT_EQ(animator.CurrentStateName(), "Open");
+  EXPECT_TRUE(animator.IsResting());
+}
+
+TEST_F(AnimatorTest, AStateThatATransitionCanLeaveNeverRests) {
+  auto& controller = Make<AnimatorController>("Waver");
+  controller.AddParameter("Wave", ParameterType::Trigger);
+  controller.AddState(
+      "Still", &Clip("Still").SetCurve("Arm.L", AnimatedProperty::PositionX, AnimationCurve::Constant(0, 0.25f, 0)));
+  Hold(controller, "Wave", 1);
+  controller.AddTransition("Still", "Wave").When("Wave").FadeOver(0);
+  controller.defaultState = "Still";
+  Node& figure = Figure();
+  Animator& animator = Animate(figure, controller);
+
+  Run(1);
+  EXPECT_FALSE(animator.IsResting());
+  animator.SetTrigger("Wave");
+  Run(kFrame);
+  EXPECT_EQ(animator.CurrentStateName(), "Wave");
+  EXPECT_FLOAT_EQ(Arm(figure).LocalPosition().x, 1);
+}
+
 TEST_F(AnimatorTest, EventCallsItsMethodOncePerLoop) {
   auto& controller = Make<AnimatorController>("Walker");
   AnimationClip& walk = Clip("Walk", true);

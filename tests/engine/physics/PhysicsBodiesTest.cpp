@@ -131,6 +131,27 @@ TEST_F(PhysicsBodiesTest, ABodyLandingOnTheFloorBeginsOneCollisionOnBothSides) {
   EXPECT_THAT(lines, ::testing::UnorderedElementsAre("floor.CollisionBegan(box)", "box.CollisionBegan(floor)"));
 }
 
+// Nothing static is tested against a box asleep on the floor any more; the box still
+// touches the floor and lies in its zone until something moves it.
+TEST_F(PhysicsBodiesTest, ABoxAsleepOnTheFloorKeepsItsContactsUntilItIsMoved) {
+  BoxCollider& floor = Floor();
+  floor.GetNode().AddComponent<ContactProbe>();
+  BoxCollider& zone = Box("zone", {0, 0.5f, 0}, {2, 1, 2});
+  zone.SetTrigger(true);
+  auto& zoneProbe = zone.GetNode().AddComponent<ContactProbe>();
+  BoxCollider& box = Box("box", {0, 0.3f, 0}, Vec3(0.5f));
+  Rigidbody& body = Body(box);
+  RunSeconds(4);
+  ASSERT_TRUE(body.IsSleeping());
+  int stays = zoneProbe.stays;
+  RunSeconds(1);
+  EXPECT_GT(zoneProbe.stays, stays) << "the zone goes on seeing the sleeping box";
+  EXPECT_THAT(lines, ::testing::UnorderedElementsAre("floor.CollisionBegan(box)", "zone.TriggerEntered(box)"));
+  box.GetTransform().SetPosition({5, 0.3f, 0});
+  RunSeconds(0.5f);
+  EXPECT_THAT(lines, ::testing::Contains("zone.TriggerExited(box)")) << "moved, it wakes and leaves the zone";
+}
+
 TEST_F(PhysicsBodiesTest, LayersThatDoNotCollideLetBodiesThrough) {
   constexpr int kGhost = 12;
   Floor();

@@ -83,9 +83,9 @@ TEST(SlotLayout, FillsAlongXThenZThenUpAndBendsRoundAStand) {
 }
 
 TEST(ContainerDesigns, EveryAreaStandsInsideItsPieceAndEveryBoxHoldsItsPackage) {
-  for (const char* name :
-       {"OakWallShelf", "FoldingTable", "ClothesRail", "DoubleRail", "ShoeWall", "ShoeBench", "BagWall",
-        "AccessoryStand", "HatStand", "SunglassTower", "GlassCabinet", "DoubleGlassCabinet", "GlassCounter"}) {
+  for (const char* name : {"OakWallShelf", "FoldingTable", "ClothesRail", "DoubleRail", "ShoeWall", "ShoeBench",
+                           "BagWall", "AccessoryStand", "HatStand", "SunglassTower", "GlassCabinet",
+                           "DoubleGlassCabinet", "GlassCounter", "TallWallShelf"}) {
     std::optional<ContainerDesign> design = DesignOf(name);
     ASSERT_TRUE(design.has_value()) << name;
     if (!design) continue;
