@@ -253,7 +253,7 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
   void Order() {
     if (hands().pickupObject) return;
     PC& pc = *refs().pC;
-    GoAndAim(pc.canvasPC->GetTransform().Position(), 1.2f);
+    GoAndAim(pc.canvasPC->GetTransform().Position(), 1.8f);
     Tap(Centre());
     Seconds(1.2f);
     engine::Node& screen = pc.canvasPC->GetNode();
