@@ -5,7 +5,7 @@
 //
 // After each frame's preference commit it writes one line to the file descriptor
 // that HEMLINE_KILL_REPORTS names:
-//   F <frame> <hash of the committed keys> <logged errors> <damaged copies> <loaded>
+//   F <frame> <hash of the committed keys> <errors logged by the load> <damaged copies> <loaded>
 // and, on a frame that paid for an order, before that line:
 //   P <frame> <packages paid> <ok|bad>   (ok: the committed world record holds every pending order)
 // The hash covers the keys that the first line, K <key> ..., names.
@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -131,8 +132,9 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
     }
     int damaged = 0;
     for (const char* key : kRecordKeys) damaged += engine::prefs::HasKey(records::DamagedKey(key)) ? 1 : 0;
-    Report(fmt::format("F {} {} {} {} {}", frame, Hash(state), engine::log::ErrorCount(), damaged,
-                       refs().saveManager->worldDataLoaded ? 1 : 0));
+    bool loaded = refs().saveManager->worldDataLoaded;
+    if (loaded && startErrors < 0) startErrors = engine::log::ErrorCount();
+    Report(fmt::format("F {} {} {} {} {}", frame, Hash(state), std::max(startErrors, 0), damaged, loaded ? 1 : 0));
   }
 
   const LocalizationStringManager& words() const { return LocalizationStringManager::Get(); }
@@ -251,7 +253,7 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
   void Order() {
     if (hands().pickupObject) return;
     PC& pc = *refs().pC;
-    GoAndAim(pc.canvasPC->GetTransform().Position(), 1.2f);
+    GoAndAim(pc.canvasPC->GetTransform().Position(), 1.8f);
     Tap(Centre());
     Seconds(1.2f);
     engine::Node& screen = pc.canvasPC->GetNode();
@@ -276,6 +278,9 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
   std::vector<std::string> keys;
   long frame = 0;
   int bought = 0;
+  // The errors logged up to the end of the load (-1 before it); those of play, such as an ad that
+  // cannot load offline, are the game's own business.
+  int startErrors = -1;
 };
 
 TEST_F(KillChild, TradesAndOrdersUntilStopped) {

@@ -109,7 +109,7 @@ def main():
     draw = random.Random(seed)
     scratch = tempfile.mkdtemp(prefix="hemline-kill-")
     folder = os.path.join(scratch, "data")
-    failures, newer, paid, lost_most = [], 0, 0, 0
+    failures, newer, paid, lost_most, reported = [], 0, 0, 0, 0
     with open(os.path.join(scratch, "child.log"), "w") as log:
         for n in range(kills + 1):
             target = draw.randint(FIRST_KILL_FRAME, LAST_KILL_FRAME) if n < kills else FIRST_KILL_FRAME
@@ -120,7 +120,7 @@ def main():
             game.kill()
             frame, _, errors, damaged, _ = game.last
             if errors or damaged:
-                failures.append(f"round {n}: {errors} errors logged, {damaged} damaged copies kept")
+                failures.append(f"round {n}: {errors} errors logged by the load, {damaged} damaged copies kept")
             if any(f.startswith("preferences.db.damaged") for f in os.listdir(folder)):
                 failures.append(f"round {n}: the database was moved aside")
             paid += len(game.paid)
@@ -140,11 +140,13 @@ def main():
                 failures += [f"round {n}: the order paid at frame {f} was lost" for f, _ in game.paid if f > saved_at]
             else:
                 newer += 1  # a frame committed after its last report, before the kill landed
-            print(f"round {n}: killed after frame {frame}, {len(game.paid)} orders paid, {len(failures)} failures",
-                  flush=True)
+            print(f"round {n}: killed after frame {frame}, {len(game.paid)} orders paid", flush=True)
+            for failure in failures[reported:]:
+                print("FAIL:", failure, flush=True)
+            reported = len(failures)
     print(f"{kills} kills (seed {seed}): {paid} orders paid, at most {lost_most} frames lost, "
           f"{newer} kills after a commit that was not reported yet")
-    for failure in failures:
+    for failure in failures[reported:]:
         print("FAIL:", failure)
     if not failures:
         shutil.rmtree(scratch)

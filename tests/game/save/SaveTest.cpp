@@ -30,7 +30,12 @@ class SaveTest : public GameTest {
   // The world as the next save writes it, its poses rounded to the centimetre and degree.
   std::string World() {
     Refs().saveManager->SaveWorld();
-    WorldSaveData world = records::Read<WorldSaveData>(SaveManager::kWorldKey).value();
+    std::optional<WorldSaveData> saved = records::Read<WorldSaveData>(SaveManager::kWorldKey);
+    if (!saved) {
+      ADD_FAILURE() << "no world record";
+      return {};
+    }
+    WorldSaveData& world = *saved;
     auto round = [](engine::Vec3& v) { v = glm::round(v * 10.0f) / 10.0f; };
     // Whole degrees, where 360 is 0.
     auto turn = [](engine::Vec3& v) { v = glm::mod(glm::round(v), engine::Vec3(360)); };
