@@ -122,13 +122,20 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
   long FrameCount() const { return world->GetTime().frameCount; }
   float Elapsed() const { return static_cast<float>(framesRun_) * kFrame; }
 
-  // Units in the world and units paid for and still to come.
+  // Goods in the world (product units, and pieces of furniture and decor) and those paid for
+  // and still to come, where a product's package brings its units and a piece comes alone.
   int Goods() {
     std::vector<Item*> items;
     world->FindAll(items, true);
-    int pending = 0;
-    for (const Order& order : SceneReferences::Get().deliverer->PendingOrders()) pending += order.amount;
-    return static_cast<int>(items.size()) + pending;
+    std::vector<Pickable*> pieces;
+    world->FindAll(pieces, true);
+    int goods = static_cast<int>(items.size());
+    goods += static_cast<int>(std::ranges::count_if(pieces, [](Pickable* p) { return !dynamic_cast<ItemBox*>(p); }));
+    for (const Order& order : SceneReferences::Get().deliverer->PendingOrders()) {
+      const ItemSO& what = order.GetItemData();
+      goods += order.amount * (what.type == ItemType::Product ? what.packageSize : 1);
+    }
+    return goods;
   }
 
   // Every booking is added to the expected balance; a payment allows goods to grow.
