@@ -49,6 +49,7 @@
 #include "game/gifts/RewardedItemBoxSpawner.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/NumpadKeyboard.h"
+#include "game/inventory/ItemArea.h"
 #include "game/inventory/ItemBox.h"
 #include "game/pricing/SetPrice.h"
 #include "game/store/SceneReferences.h"
@@ -481,6 +482,9 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
         float length = glm::length(away);
         stand = at.Position() + (length > 0.01f ? away / length : engine::Vec3(1, 0, 0)) * 1.2f;
         aim = at.Position() + engine::Vec3(0, goal == Goal::Shelf ? 1.0f : 0.1f, 0);
+        // One of a shelf's areas, where the crosshair offers stocking and the price editor.
+        if (auto* shelf = dynamic_cast<Container*>(target); shelf && !shelf->itemAreas.empty())
+          if (ItemArea* area = Pick(shelf->itemAreas).TryGet()) aim = area->GetTransform().Position();
         break;
       }
       case Goal::Delivery:
