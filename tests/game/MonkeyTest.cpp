@@ -49,6 +49,7 @@
 #include "game/gifts/RewardedItemBoxSpawner.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/NumpadKeyboard.h"
+#include "game/inventory/ItemArea.h"
 #include "game/inventory/ItemBox.h"
 #include "game/pricing/SetPrice.h"
 #include "game/store/SceneReferences.h"
@@ -122,13 +123,20 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
   long FrameCount() const { return world->GetTime().frameCount; }
   float Elapsed() const { return static_cast<float>(framesRun_) * kFrame; }
 
-  // Units in the world and units paid for and still to come.
+  // Goods in the world (product units, and pieces of furniture and decor) and those paid for
+  // and still to come, where a product's package brings its units and a piece comes alone.
   int Goods() {
     std::vector<Item*> items;
     world->FindAll(items, true);
-    int pending = 0;
-    for (const Order& order : SceneReferences::Get().deliverer->PendingOrders()) pending += order.amount;
-    return static_cast<int>(items.size()) + pending;
+    std::vector<Pickable*> pieces;
+    world->FindAll(pieces, true);
+    int goods = static_cast<int>(items.size());
+    goods += static_cast<int>(std::ranges::count_if(pieces, [](Pickable* p) { return !dynamic_cast<ItemBox*>(p); }));
+    for (const Order& order : SceneReferences::Get().deliverer->PendingOrders()) {
+      const ItemSO& what = order.GetItemData();
+      goods += order.amount * (what.type == ItemType::Product ? what.packageSize : 1);
+    }
+    return goods;
   }
 
   // Every booking is added to the expected balance; a payment allows goods to grow.
@@ -474,6 +482,9 @@ class MonkeyTest : public TouchPlayer<OpenShopTest> {
         float length = glm::length(away);
         stand = at.Position() + (length > 0.01f ? away / length : engine::Vec3(1, 0, 0)) * 1.2f;
         aim = at.Position() + engine::Vec3(0, goal == Goal::Shelf ? 1.0f : 0.1f, 0);
+        // One of a shelf's areas, where the crosshair offers stocking and the price editor.
+        if (auto* shelf = dynamic_cast<Container*>(target); shelf && !shelf->itemAreas.empty())
+          if (ItemArea* area = Pick(shelf->itemAreas).TryGet()) aim = area->GetTransform().Position();
         break;
       }
       case Goal::Delivery:
