@@ -140,7 +140,7 @@ engine::Node& BuildTip(RectTransform& parent, const char* name, const char* key,
   kit::PlateOf(card).SetRaycastTarget(false);
   RectTransform& icon = kit::Place("icon", card, {0, 0.5f}, {theme::kTouch, theme::kTouch}, {90, 0});
   kit::Icon(icon, glyph, theme::kTouch * 0.8f, theme::kTeal).SetRaycastTarget(false);
-  RectTransform& words = kit::Place("words", card, {0.5f, 0.5f}, {kTip.x - 260, kTip.y - 20}, {60, 0});
+  RectTransform& words = kit::Place("words", card, {0.5f, 0.5f}, {kTip.x - 186, kTip.y - 20}, {61, 0});
   engine::Text& text = hud::LocalLabel(words, "Tutorial", key, theme::kText, theme::kCharcoal);
   text.SetBestFit(true, theme::kTextSmall, theme::kText);
   text.SetRaycastTarget(false);
