@@ -8,13 +8,7 @@
 namespace game {
 
 void GoogleMobileAdsConsentController::FirstFrame() {
-  started_ = true;
-  if (services::IsInstalled<services::ConsentPort>()) consent_ = engine::StartRoutine(*this, IE_Consent());
-}
-
-bool GoogleMobileAdsConsentController::NoneAsking() {
-  auto* controller = engine::World::Current().FindFirst<GoogleMobileAdsConsentController>();
-  return !controller || !controller->GetNode().ActiveInHierarchy() || controller->Settled();
+  if (services::IsInstalled<services::ConsentPort>()) engine::StartRoutine(*this, IE_Consent());
 }
 
 void GoogleMobileAdsConsentController::InitAdmob() {
