@@ -23,6 +23,7 @@ using engine::Vec2;
 
 constexpr float kMargin = theme::kSpace6;
 constexpr Vec2 kDrawerSize{620, 640}, kNote{176, 104}, kKeypadSize{560, 780};
+static_assert(kMargin + kDrawerSize.x <= hud::kLeftColumnRight && kMargin + kKeypadSize.x <= hud::kLeftColumnRight);
 constexpr float kAmountHeight = 104;
 // The panels sit a little low, clear of the currency bar above them.
 constexpr float kPanelDrop = -60;

@@ -164,11 +164,16 @@ engine::Node& MoreCash(RectTransform& panel) {
 }
 
 void Tabs(RectTransform& panel, game::CustomizeStore& screen) {
-  RectTransform& row = kit::Place("tabs", panel, {0.5f, 1}, {3 * kTab.x + 2 * theme::kSpace2, kTab.y}, {0, -176});
+  // The tabs sit in a teal track, so the chosen one stands out as a white pill and
+  // the others read as part of the track.
+  constexpr float kTrackPad = theme::kSpace1;
+  RectTransform& row = kit::Place("tabs", panel, {0.5f, 1},
+                                  {3 * kTab.x + 2 * kTrackPad + 2 * kTrackPad, kTab.y + 2 * kTrackPad}, {0, -176});
+  kit::Rounded(row, theme::kTeal, kTab.y / 2 + kTrackPad).SetRaycastTarget(false);
   const std::pair<const char*, const char*> tabs[] = {
       {"walls", theme::kIconTexture}, {"floors", theme::kIconTexture}, {"decorTab", theme::kIconFlower}};
   for (int i = 0; i < 3; ++i) {
-    float x = (static_cast<float>(i) - 1) * (kTab.x + theme::kSpace2);
+    float x = (static_cast<float>(i) - 1) * (kTab.x + kTrackPad);
     RectTransform& tab = kit::Place(tabs[i].first, row, {0.5f, 0.5f}, kTab, {x, 0});
     engine::Image& back = kit::Rounded(tab, theme::kTeal, kTab.y / 2);
     RectTransform& icon = kit::Place("icon", tab, {0, 0.5f}, {40, kTab.y}, {theme::kSpace2, 0}, {0, 0.5f});

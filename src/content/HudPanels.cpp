@@ -49,7 +49,8 @@ using engine::Vec2;
 namespace theme = content::theme;
 
 constexpr float kMargin = theme::kSpace6;
-constexpr Vec2 kButtonSize{340, theme::kTouch};
+// Four interaction buttons fit in a row between the joystick and the interaction key on a 4:3 screen.
+constexpr Vec2 kButtonSize{236, theme::kTouch};
 constexpr float kTipDisc = theme::kTouch;
 constexpr float kHandNudge = 10;
 constexpr float kKeyColumn = 176 + theme::kSpace4 + kMargin;  // the interaction key's width and margins
@@ -180,12 +181,16 @@ void BuildInteractionBox(RectTransform& consistent, game::UIManager& ui) {
 }
 
 void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
-  // Below the currency bar, so that a notice never covers the balances.
-  constexpr float kBannerTop = kMargin + 112 + theme::kSpace4;
-  RectTransform& shown = kit::Place("notice shown", canvas, {0.5f, 1}, {10, 10}, {0, -kBannerTop - kBannerHeight / 2});
-  RectTransform& hidden = kit::Place("notice hidden", canvas, {0.5f, 1}, {10, 10}, {0, kBannerHeight});
-  RectTransform& banner = kit::Card("notice", canvas, {0.5f, 1}, {980, kBannerHeight}, theme::kCharcoal,
-                                    {0, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
+  // Below the currency bar and right of the objective card, so that a notice covers
+  // neither; narrow enough to stay clear of the gift button on a 4:3 screen.
+  constexpr float kBannerTop = kMargin + 112 + theme::kSpace2;
+  constexpr float kBannerWidth = 700;
+  constexpr float kBannerX = kLeftColumnRight + theme::kSpace3 + kBannerWidth / 2;
+  RectTransform& shown =
+      kit::Place("notice shown", canvas, {0, 1}, {10, 10}, {kBannerX, -kBannerTop - kBannerHeight / 2});
+  RectTransform& hidden = kit::Place("notice hidden", canvas, {0, 1}, {10, 10}, {kBannerX, kBannerHeight});
+  RectTransform& banner = kit::Card("notice", canvas, {0, 1}, {kBannerWidth, kBannerHeight}, theme::kCharcoal,
+                                    {kBannerX, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
   engine::Text& text =
       kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);
   text.SetFontStyle(engine::FontStyle::Bold);

@@ -4,11 +4,15 @@
 
 #include "content/Introduction.h"
 
+#include <vector>
+
 #include "content/HudParts.h"
 #include "content/Theme.h"
 #include "content/UiKit.h"
 #include "engine/locale/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/player/InputManager.h"
 #include "game/session/LanguagePanel.h"
 #include "game/session/LoadingPanel.h"
@@ -25,7 +29,7 @@ constexpr int kTipOrder = 30;
 constexpr int kDialogOrder = 45;
 constexpr int kLoadingOrder = 90;
 constexpr Vec2 kDialog{1000, 600};
-constexpr Vec2 kTip{1100, 150};
+constexpr Vec2 kTip{900, 150};
 constexpr Vec2 kWideButton{460, theme::kTouch};
 constexpr float kLanguageGap = 130;
 // Seconds of the loading screen at each start.
@@ -67,6 +71,21 @@ game::LoadingPanel& BuildLoading() {
   });
 }
 
+// A language's button. The chosen one is marked at once, since the texts around it
+// change only once its tables are loaded.
+struct LanguageChoice {
+  engine::Ref<engine::Image> plate;
+  engine::Ref<engine::Text> name;
+};
+
+void MarkLanguage(const std::vector<LanguageChoice>& choices, int chosen) {
+  for (size_t i = 0; i < choices.size(); ++i) {
+    bool marked = static_cast<int>(i) == chosen;
+    if (engine::Image* plate = choices[i].plate.TryGet()) plate->SetColor(marked ? theme::kTealLight : theme::kPaper);
+    if (engine::Text* name = choices[i].name.TryGet()) name->SetColor(marked ? theme::kWhite : theme::kCharcoal);
+  }
+}
+
 engine::Node& BuildLanguagePicker() {
   RectTransform& root = Screen("language picker", kDialogOrder);
   kit::Fill(root, theme::kBackdrop);
@@ -76,12 +95,25 @@ engine::Node& BuildLanguagePicker() {
   Words(card, "title", "languageTitle", {860, 96}, {0, -90}, theme::kTitle).SetFontStyle(engine::FontStyle::Bold);
   auto& panel = root.GetNode().AddComponent<game::LanguagePanel>();
   engine::Ref<game::LanguagePanel> ref(panel);
+  std::vector<LanguageChoice> choices;
+  std::vector<engine::Button*> buttons;
   for (size_t i = 0; i < locales.size(); ++i) {
     float y = -200 - kLanguageGap * static_cast<float>(i);
-    engine::Button& choice = kit::PillButton("language " + locales[i].code, card, {0.5f, 1}, kWideButton,
-                                             locales[i].name, theme::kPaper, theme::kCharcoal, {0, y});
+    RectTransform& pill = kit::Card("language " + locales[i].code, card, {0.5f, 1}, kWideButton, theme::kPaper, {0, y},
+                                    kWideButton.y / 2);
+    engine::Text& name = kit::Label(pill, locales[i].name, theme::kText, theme::kCharcoal,
+                                    engine::TextAnchor::MiddleCenter, theme::kSpace2);
+    name.SetFontStyle(engine::FontStyle::Bold);
+    choices.push_back({kit::PlateOf(pill), name});
+    buttons.push_back(&kit::MakeButton(pill, kit::PlateOf(pill)));
+  }
+  MarkLanguage(choices, engine::localization::SelectedIndex());
+  for (size_t i = 0; i < choices.size(); ++i) {
     int index = static_cast<int>(i);
-    choice.onClick.AddListener(engine::Callback<>::Function(&panel, [ref, index] { ref->SetLanguage(index); }));
+    buttons[i]->onClick.AddListener(engine::Callback<>::Function(&panel, [ref, choices, index] {
+      MarkLanguage(choices, index);
+      ref->SetLanguage(index);
+    }));
   }
   engine::Button& done = Pill(card, "done", "languageDone", theme::kTeal, {0, 40 + kWideButton.y / 2});
   done.onClick.AddListener(engine::Callback<>::Function(&panel, [ref] { ref->Close(); }));
@@ -108,7 +140,7 @@ engine::Node& BuildTip(RectTransform& parent, const char* name, const char* key,
   kit::PlateOf(card).SetRaycastTarget(false);
   RectTransform& icon = kit::Place("icon", card, {0, 0.5f}, {theme::kTouch, theme::kTouch}, {90, 0});
   kit::Icon(icon, glyph, theme::kTouch * 0.8f, theme::kTeal).SetRaycastTarget(false);
-  RectTransform& words = kit::Place("words", card, {0.5f, 0.5f}, {kTip.x - 260, kTip.y - 20}, {60, 0});
+  RectTransform& words = kit::Place("words", card, {0.5f, 0.5f}, {kTip.x - 186, kTip.y - 20}, {61, 0});
   engine::Text& text = hud::LocalLabel(words, "Tutorial", key, theme::kText, theme::kCharcoal);
   text.SetBestFit(true, theme::kTextSmall, theme::kText);
   text.SetRaycastTarget(false);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "content/Catalogue.h"
+#include "content/HidesWhileShown.h"
 #include "content/HudParts.h"
 #include "content/Introduction.h"
 #include "content/OperationsParts.h"
@@ -14,6 +15,7 @@
 #include "content/Theme.h"
 #include "content/UiKit.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/checkout/CashierTab.h"
 #include "game/checkout/CashierTable.h"
 #include "game/computer/PC.h"
 #include "game/hud/UIManager.h"
@@ -35,6 +37,7 @@ using Maker = std::function<game::Objective&(engine::Node&, const engine::Json&,
 
 constexpr engine::Vec2 kPanel{640, 170};
 constexpr engine::Vec2 kPanelAt{40 + kPanel.x / 2, -300};
+static_assert(40 + kPanel.x <= hud::kLeftColumnRight);
 constexpr engine::Color kArrowColour = theme::kCoral;
 constexpr int kArrowSides = 12;
 
@@ -134,6 +137,10 @@ RectTransform& BuildPanel(game::ObjectiveManager& manager, game::SceneReferences
   manager.objectiveText->SetBestFit(true, theme::kTextSmall, theme::kText);
   manager.objectivePanel = card;
   refs.uiManager->objectivePanel = card.GetNode();
+  // The counter's drawer and keypad open in the card's corner.
+  auto& group = card.GetNode().AddComponent<engine::CanvasGroup>();
+  if (game::CashierTab* till = refs.uiManager->cashierTab.TryGet())
+    till->GetNode().AddComponent<HidesWhileShown>([&](HidesWhileShown& h) { h.hidden = group; });
   return card;
 }
 }  // namespace

@@ -108,7 +108,9 @@ float CanvasScaler::ScaleFor(Vec2 screenPixels) const {
   float byWidth = std::log2(screenPixels.x / referenceResolution_.x);
   float byHeight = std::log2(screenPixels.y / referenceResolution_.y);
   if (screenMatch_ == ScreenMatch::Expand) return std::exp2(std::min(byWidth, byHeight));
-  return std::exp2(mathf::LerpUnclamped(byWidth, byHeight, match_));
+  float blend = mathf::LerpUnclamped(byWidth, byHeight, match_);
+  if (screenMatch_ == ScreenMatch::Balanced) return std::exp2(std::min(blend, byHeight));
+  return std::exp2(blend);
 }
 
 }  // namespace engine

@@ -68,8 +68,10 @@ class Canvas final : public Component {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // Match blends the width and height ratios; Expand keeps the whole reference area
-// on screen (the canvas grows along the longer side).
-enum class ScreenMatch { MatchWidthOrHeight, Expand };
+// on screen (the canvas grows along the longer side). Balanced expands on screens
+// wider than the reference, so 21:9 keeps the full reference height, and blends on
+// narrower ones, so 4:3 text is not shrunk to the width alone.
+enum class ScreenMatch { MatchWidthOrHeight, Expand, Balanced };
 
 class CanvasScaler final : public Component {
  public:
@@ -88,7 +90,7 @@ class CanvasScaler final : public Component {
  private:
   ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution_{1920, 1080};
-  ScreenMatch screenMatch_ = ScreenMatch::Expand;
+  ScreenMatch screenMatch_ = ScreenMatch::Balanced;
   float match_ = 0.5f;
   float constantScale_ = 1;
 

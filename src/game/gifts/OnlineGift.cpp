@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/locale/Localization.h"
 #include "engine/scene/World.h"
 #include "game/hud/UIMotion.h"
 #include "services/ConnectivityProbe.h"
@@ -24,7 +25,7 @@ int OnlineGift::ClaimableCount() const {
 }
 
 void OnlineGift::FirstFrame() {
-  if (engine::Text* text = countDownTimer.TryGet()) text->SetText(kOffline);
+  if (engine::Text* text = countDownTimer.TryGet()) text->SetText(engine::localization::Get("Literals", kOffline));
   engine::StartRoutine(*this, IE_Probe());
 }
 
@@ -60,7 +61,7 @@ void OnlineGift::Frame() {
 }
 
 void OnlineGift::ShowOffline() {
-  if (engine::Text* text = countDownTimer.TryGet()) text->SetText(kOffline);
+  if (engine::Text* text = countDownTimer.TryGet()) text->SetText(engine::localization::Get("Literals", kOffline));
   ShowBadge("!", true, false);
 }
 

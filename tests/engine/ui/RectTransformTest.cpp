@@ -56,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{{2520, 1080}, ScreenMatch::Expand, 1, {2520, 1080}},
                       // Matching blends the two ratios in log space.
                       ScreenCase{{1440, 1080}, ScreenMatch::MatchWidthOrHeight, 0.866025f, {1662.77f, 1247.08f}},
-                      ScreenCase{{2520, 1080}, ScreenMatch::MatchWidthOrHeight, 1.145644f, {2199.62f, 942.70f}}));
+                      ScreenCase{{2520, 1080}, ScreenMatch::MatchWidthOrHeight, 1.145644f, {2199.62f, 942.70f}},
+                      // Balanced blends on a narrow screen and keeps the full height on a wide one.
+                      ScreenCase{{1024, 768}, ScreenMatch::Balanced, 0.615840f, {1662.77f, 1247.08f}},
+                      ScreenCase{{2560, 1080}, ScreenMatch::Balanced, 1, {2560, 1080}},
+                      ScreenCase{{1280, 720}, ScreenMatch::Balanced, 2.0f / 3, {1920, 1080}}));
 
 TEST_F(UiTest, OffsetsSizeDeltaAndPositionAgree) {
   Canvas& canvas = MakeCanvas();
