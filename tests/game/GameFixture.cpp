@@ -26,4 +26,10 @@ void GameTest::SkipStartUp() {
   engine::prefs::SetInt(content::kSliderTutorialKey, 1);
 }
 
+void GameTest::FinishLoading() {
+  constexpr int kMostFrames = 60;
+  LoadingPanel* loading = SceneReferences::Get().loadingPanel.TryGet();
+  for (int i = 0; loading && !loading->loaded && i < kMostFrames; ++i) Frames(1);
+}
+
 }  // namespace game::testing

@@ -65,13 +65,18 @@ class GameTest : public ::testing::Test {
         std::make_shared<services::local::ScriptedChoiceDialog>(services::local::LocalConsent::kRefuse)));
     BeforeStart();
     app::StartGame(*world);
-    if (!fullStartUp) SkipStartUp();
+    if (!fullStartUp) {
+      SkipStartUp();
+      FinishLoading();
+    }
     Frames(2);
   }
   // Runs once the services are in place and before the scene starts: a test may swap them here.
   virtual void BeforeStart() {}
   // Tests of the shop's rules start in an open shop: no loading screen, no introduction.
   void SkipStartUp();
+  // Runs the frames the loading screen still takes (the consent question is settled over it).
+  void FinishLoading();
   // Ends the game as closing its window does, and starts it again on the same store.
   void Restart() {
     world->SendQuit();

@@ -8,7 +8,13 @@
 namespace game {
 
 void GoogleMobileAdsConsentController::FirstFrame() {
-  if (services::IsInstalled<services::ConsentPort>()) engine::StartRoutine(*this, IE_Consent());
+  started_ = true;
+  if (services::IsInstalled<services::ConsentPort>()) consent_ = engine::StartRoutine(*this, IE_Consent());
+}
+
+bool GoogleMobileAdsConsentController::NoneAsking() {
+  auto* controller = engine::World::Current().FindFirst<GoogleMobileAdsConsentController>();
+  return !controller || !controller->GetNode().ActiveInHierarchy() || controller->Settled();
 }
 
 void GoogleMobileAdsConsentController::InitAdmob() {

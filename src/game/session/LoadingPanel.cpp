@@ -1,6 +1,7 @@
 #include "game/session/LoadingPanel.h"
 
 #include "game/ads/AdsManagerAdmob.h"
+#include "game/ads/GoogleMobileAdsConsentController.h"
 #include "game/player/InputManager.h"
 #include "game/sound/AudioManager.h"
 #include "game/store/SceneReferences.h"
@@ -28,6 +29,8 @@ void LoadingPanel::FirstFrame() {
 
 engine::Routine LoadingPanel::IE_Load() {
   co_await engine::WaitSeconds{loadTime};
+  // The consent form of a first start comes over this screen, never over the bare shop.
+  co_await engine::WaitUntil{[] { return GoogleMobileAdsConsentController::NoneAsking(); }};
   loaded = true;
   GateInput(false);
   if (AudioManager* audio = SceneReferences::Get().audioManager.TryGet()) audio->GetNode().SetActive(true);
