@@ -1,5 +1,5 @@
 #include <future>
-#include <map>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -87,7 +87,7 @@ void Accompany(Score& s, Feel feel, const Bar& bar, float at) {
   }
 }
 
-engine::synth::Sound Perform(const Song& song) {
+engine::synth::Sound Perform(const Song& song, const std::stop_token& stop = {}) {
   Score s(song.bpm);
   const Bar& home = song.bars.front();
   float at = 0;
@@ -103,7 +103,7 @@ engine::synth::Sound Perform(const Song& song) {
   }
   s.Chord(Voice::Pad, home.chord, at, kBeatsPerBar * kOutroBars - 1, 0.3f);
   s.Add(Voice::Bass, home.bass, at, kBeatsPerBar * kOutroBars - 1, 0.6f);
-  return s.Render(kPeak);
+  return s.Render(kPeak, stop);
 }
 
 // A morning stroll in C: a picked guitar and a plucked lead.
@@ -167,38 +167,14 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// A song performed on a thread of its own, down to the samples that its clip takes.
-struct Recording {
-  std::vector<int16_t> pcm;
-  int channels = 0, sampleRate = 0;
-};
-
-// Songs being performed, by name.
-std::map<std::string, std::future<Recording>>& Performing() {
-  static std::map<std::string, std::future<Recording>> performing;
-  return performing;
-}
-
-Recording Record(const Song& song) {
-  engine::synth::Sound sound = Perform(song);
-  return {sound.Pcm(), sound.Channels(), sound.SampleRate()};
-}
-
 std::vector<Song> Songs() { return {MorningWindow(), SunnySide(), LateLamps(), ClosingTime()}; }
 
-// The song's clip, from its performance when one was started.
+// The song's clip, performed here when no performance of it was started.
 engine::Ref<engine::AudioClip> Track(const Song& song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  auto started = Performing().find(song.name);
-  if (started == Performing().end()) {
-    Perform(song).WriteTo(clip);
-    return clip;
-  }
-  Recording recording = started->second.get();
-  clip.SetSamples(std::span<const int16_t>(recording.pcm), recording.channels, recording.sampleRate);
-  Performing().erase(started);
+  Perform(song).WriteTo(clip);
   return clip;
 }
 
@@ -206,10 +182,18 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
 
 void PerformTracks() {
   engine::AssetStore& store = engine::assets::Store();
-  for (Song& song : Songs())
-    if (std::string name = song.name; !store.Find<engine::AudioClip>(name) && !Performing().contains(name))
-      Performing().emplace(std::move(name),
-                           std::async(std::launch::async, [song = std::move(song)] { return Record(song); }));
+  for (Song& song : Songs()) {
+    if (store.Find<engine::AudioClip>(song.name)) continue;
+    auto& clip = store.Create<engine::AudioClip>(song.name);
+    std::stop_source stop;
+    clip.SetPendingSamples(std::async(std::launch::async,
+                                      [song = std::move(song), token = stop.get_token()] {
+                                        engine::synth::Sound sound = Perform(song, token);
+                                        return engine::AudioClip::Samples{sound.Pcm(), sound.Channels(),
+                                                                          sound.SampleRate()};
+                                      }),
+                           stop);
+  }
 }
 
 std::vector<engine::Ref<engine::AudioClip>> DayTracks() { return {Track(MorningWindow()), Track(SunnySide())}; }
