@@ -8,8 +8,8 @@
 
 namespace content::music {
 
-// Starts synthesising the tracks on threads of their own, so that the scene is built meanwhile;
-// the tracks' lists below wait for them.
+// Starts synthesising the tracks on threads of their own and stores their clips: a clip waits for
+// its samples only when its sound is first read, so neither the scene nor its first frame waits.
 void PerformTracks();
 std::vector<engine::Ref<engine::AudioClip>> DayTracks();
 std::vector<engine::Ref<engine::AudioClip>> NightTracks();

@@ -73,12 +73,13 @@ void Score::Chord(Voice voice, const std::vector<int>& notes, float beat, float 
 }
 
 // Equal notes are rendered once: a score repeats its drums, chords and bass many times.
-Sound Score::Render(float peak) const {
+Sound Score::Render(float peak, const std::stop_token& stop) const {
   Sound mix(0, 2);
   std::map<std::tuple<Voice, int, int>, Sound> played;
   std::vector<const Sound*> notes;
   int frames = 0;
   for (const Hit& hit : hits_) {
+    if (stop.stop_requested()) return mix;
     auto key = std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
     auto it = played.find(key);
     if (it == played.end()) it = played.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;

@@ -2,6 +2,7 @@
 // Private to the music: the instruments, each a short synthesiser recipe, and a
 // score of notes on beats that renders into one stereo sound.
 
+#include <stop_token>
 #include <vector>
 
 #include "engine/audio/Synth.h"
@@ -18,8 +19,9 @@ class Score {
   void Add(Voice voice, int note, float beat, float beats, float gain = 1, float pan = 0);
   void Chord(Voice voice, const std::vector<int>& notes, float beat, float beats, float gain = 1);
   float Seconds(float beats) const { return beats * secondsPerBeat_; }
-  // Every note mixed into a stereo sound, its loudest sample at `peak`.
-  engine::synth::Sound Render(float peak) const;
+  // Every note mixed into a stereo sound, its loudest sample at `peak`; a silent sound when
+  // `stop` is asked for before the end.
+  engine::synth::Sound Render(float peak, const std::stop_token& stop = {}) const;
 
  private:
   struct Hit {

@@ -1,5 +1,5 @@
 #include <future>
-#include <map>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -87,7 +87,7 @@ void Accompany(Score& s, Feel feel, const Bar& bar, float at) {
   }
 }
 
-engine::synth::Sound Perform(const Song& song) {
+engine::synth::Sound Perform(const Song& song, const std::stop_token& stop = {}) {
   Score s(song.bpm);
   const Bar& home = song.bars.front();
   float at = 0;
@@ -103,7 +103,7 @@ engine::synth::Sound Perform(const Song& song) {
   }
   s.Chord(Voice::Pad, home.chord, at, kBeatsPerBar * kOutroBars - 1, 0.3f);
   s.Add(Voice::Bass, home.bass, at, kBeatsPerBar * kOutroBars - 1, 0.6f);
-  return s.Render(kPeak);
+  return s.Render(kPeak, stop);
 }
 
 // A morning stroll in C: a picked guitar and a plucked lead.
@@ -167,47 +167,20 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// A song performed off the main thread, down to the samples that its clip takes.
-struct Recording {
-  std::vector<int16_t> pcm;
-  int channels = 0, sampleRate = 0;
-};
-using Recordings = std::map<std::string, Recording>;
-
-// The songs being performed, on one thread, one after another: a song's mix of floats is
-// twice its clip, and four mixed at once would set the process's peak of memory.
-struct Performance {
-  std::future<Recordings> pending;
-  Recordings done;
-};
-
-Performance& Performing() {
-  static Performance performance;
-  return performance;
-}
-
-Recording Record(const Song& song) {
-  engine::synth::Sound sound = Perform(song);
-  return {sound.Pcm(), sound.Channels(), sound.SampleRate()};
+// The thread that performs the songs; kept so that it ends before the process does.
+std::future<void>& Performer() {
+  static std::future<void> performer;
+  return performer;
 }
 
 std::vector<Song> Songs() { return {MorningWindow(), SunnySide(), LateLamps(), ClosingTime()}; }
 
-// The song's clip, from its performance when one was started.
+// The song's clip, performed here when no performance of it was started.
 engine::Ref<engine::AudioClip> Track(const Song& song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  Performance& performing = Performing();
-  if (performing.pending.valid()) performing.done.merge(performing.pending.get());
-  auto started = performing.done.find(song.name);
-  if (started == performing.done.end()) {
-    Perform(song).WriteTo(clip);
-    return clip;
-  }
-  const Recording& recording = started->second;
-  clip.SetSamples(std::span<const int16_t>(recording.pcm), recording.channels, recording.sampleRate);
-  performing.done.erase(started);
+  Perform(song).WriteTo(clip);
   return clip;
 }
 
@@ -215,17 +188,34 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
 
 void PerformTracks() {
   engine::AssetStore& store = engine::assets::Store();
-  Performance& performing = Performing();
-  if (performing.pending.valid()) return;
-  std::vector<Song> songs;
-  for (Song& song : Songs())
-    if (!store.Find<engine::AudioClip>(song.name) && !performing.done.contains(song.name))
-      songs.push_back(std::move(song));
-  if (songs.empty()) return;
-  performing.pending = std::async(std::launch::async, [songs = std::move(songs)] {
-    Recordings recordings;
-    for (const Song& song : songs) recordings.emplace(song.name, Record(song));
-    return recordings;
+  // One order for each song still to be made: its clip takes the samples when they are first read.
+  struct Order {
+    Song song;
+    std::promise<engine::AudioClip::Samples> samples;
+    std::stop_token stop;
+  };
+  std::vector<Order> orders;
+  for (Song& song : Songs()) {
+    if (store.Find<engine::AudioClip>(song.name)) continue;
+    auto& clip = store.Create<engine::AudioClip>(song.name);
+    std::stop_source stop;
+    Order& order = orders.emplace_back(Order{std::move(song), {}, stop.get_token()});
+    clip.SetPendingSamples(order.samples.get_future(), stop);
+  }
+  if (orders.empty()) return;
+  // The songs are performed on one thread, one after another: a song's mix of floats is
+  // twice its clip, and four mixed at once would set the process's peak of memory.
+  std::future<void>& performer = Performer();
+  if (performer.valid()) performer.wait();
+  performer = std::async(std::launch::async, [orders = std::move(orders)]() mutable {
+    for (Order& order : orders) {
+      try {
+        engine::synth::Sound sound = Perform(order.song, order.stop);
+        order.samples.set_value({sound.Pcm(), sound.Channels(), sound.SampleRate()});
+      } catch (...) {
+        order.samples.set_exception(std::current_exception());
+      }
+    }
   });
 }
 

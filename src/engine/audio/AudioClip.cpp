@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -9,17 +10,56 @@ namespace {
 constexpr int kMaxFrequency = 192000;
 }  // namespace
 
+AudioClip::~AudioClip() { DropPending(); }
+
+void AudioClip::SetPendingSamples(std::future<Samples> samples, std::stop_source stop) {
+  if (!samples.valid()) throw ArgumentError("the pending samples have no maker");
+  DropPending();
+  pending_ = std::move(samples);
+  stopPending_ = std::move(stop);
+  ++version_;
+}
+
+bool AudioClip::IsPending() const {
+  return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+float AudioClip::Length() const {
+  const AudioClip& c = Settled();
+  return c.frequency_ > 0 ? static_cast<float>(c.frames_) / static_cast<float>(c.frequency_) : 0;
+}
+
+const AudioClip& AudioClip::Settled() const {
+  if (!pending_.valid()) return *this;
+  Samples samples = pending_.get();
+  Store(samples.pcm.data(), samples.pcm.size(), sizeof(int16_t), samples.channels, samples.frequency);
+  float_ = false;
+  return *this;
+}
+
+// Samples set in the meantime win; the maker is told to stop and is waited for, so that no thread
+// outlives the clip.
+void AudioClip::DropPending() {
+  if (!pending_.valid()) return;
+  stopPending_.request_stop();
+  pending_.wait();
+  pending_ = {};
+  stopPending_ = std::stop_source(std::nostopstate);
+}
+
 void AudioClip::SetSamples(std::span<const int16_t> samples, int channels, int frequency) {
+  DropPending();
   Store(samples.data(), samples.size(), sizeof(int16_t), channels, frequency);
   float_ = false;
 }
 
 void AudioClip::SetSamples(std::span<const float> samples, int channels, int frequency) {
+  DropPending();
   Store(samples.data(), samples.size(), sizeof(float), channels, frequency);
   float_ = true;
 }
 
-void AudioClip::Store(const void* samples, size_t count, size_t sampleBytes, int channels, int frequency) {
+void AudioClip::Store(const void* samples, size_t count, size_t sampleBytes, int channels, int frequency) const {
   if (channels != 1 && channels != 2) throw ArgumentOutOfRangeError("channels", "a clip is mono or stereo");
   if (frequency <= 0 || frequency > kMaxFrequency) throw ArgumentOutOfRangeError("frequency");
   if (count % static_cast<size_t>(channels) != 0) throw ArgumentError("the samples do not fill whole frames");

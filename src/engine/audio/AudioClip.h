@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "engine/scene/Asset.h"
@@ -13,30 +15,55 @@ namespace engine {
 
 class AudioClip final : public Asset {
  public:
+  // A sound as another thread hands it over.
+  struct Samples {
+    std::vector<int16_t> pcm;
+    int channels = 1;
+    int frequency = 0;
+  };
+
+  AudioClip() = default;
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+  ~AudioClip() override;
+
+  // The sound is still being made on another thread: the clip takes it the first time anything
+  // of it is read, so that whoever only holds the clip never waits. `stop` asks the maker to give
+  // up when the clip is dropped or given other samples first.
+  void SetPendingSamples(std::future<Samples> samples, std::stop_source stop = {});
+  // Whether reading the sound now would wait for it.
+  bool IsPending() const;
+
   // Replaces the clip's sound; `samples` holds `channels` (1 or 2) values per frame.
   void SetSamples(std::span<const int16_t> samples, int channels, int frequency);
   void SetSamples(std::span<const float> samples, int channels, int frequency);
 
-  int Channels() const { return channels_; }
+  int Channels() const { return Settled().channels_; }
   // Frames per second.
-  int Frequency() const { return frequency_; }
+  int Frequency() const { return Settled().frequency_; }
   // Frames, each one value per channel.
-  int Frames() const { return frames_; }
-  float Length() const { return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0; }
-  bool IsFloat() const { return float_; }
-  std::span<const std::byte> Data() const { return data_; }
+  int Frames() const { return Settled().frames_; }
+  float Length() const;
+  bool IsFloat() const { return Settled().float_; }
+  std::span<const std::byte> Data() const { return Settled().data_; }
   // Grows with every SetSamples, so that the sound device uploads the clip again.
-  uint32_t Version() const { return version_; }
+  uint32_t Version() const { return Settled().version_; }
 
  private:
-  void Store(const void* samples, size_t count, size_t sampleBytes, int channels, int frequency);
+  // The clip with its pending samples, if any, taken in.
+  const AudioClip& Settled() const;
+  void Store(const void* samples, size_t count, size_t sampleBytes, int channels, int frequency) const;
+  void DropPending();
 
-  std::vector<std::byte> data_;
-  int channels_ = 1;
-  int frequency_ = 0;
-  int frames_ = 0;
-  bool float_ = false;
-  uint32_t version_ = 0;
+  // The sound is mutable because a pending one arrives on the first read.
+  mutable std::vector<std::byte> data_;
+  mutable int channels_ = 1;
+  mutable int frequency_ = 0;
+  mutable int frames_ = 0;
+  mutable bool float_ = false;
+  mutable uint32_t version_ = 0;
+  mutable std::future<Samples> pending_;
+  std::stop_source stopPending_{std::nostopstate};
 
   ENGINE_CLASS_NOFIELDS(AudioClip, Asset)
 };

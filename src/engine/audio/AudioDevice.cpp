@@ -51,11 +51,24 @@ struct AudioDevice::Impl {
     uint32_t version = 0;
   };
 
-  Impl(World& w, const Options& options) : world(w), output(options.output), sampleRate(options.sampleRate) {}
+  // A voice asked to play a clip whose sound is still being made.
+  struct Waiting {
+    ALuint source = 0;
+    ObjectId clip;
+    VoiceSettings settings;
+  };
+
+  Impl(World& w, const Options& options)
+      : world(w), output(options.output), sampleRate(options.sampleRate), live(options.output == AudioOutput::System) {}
 
   World& world;
   AudioOutput output;
   int sampleRate;
+  // Played in real time rather than in step with the frames, a voice may start a little after it
+  // is asked to, once its clip's sound is made; a stepped one waits for the sound, so that its
+  // timing stays the frames'.
+  bool live;
+  std::vector<Waiting> waiting;
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
@@ -79,6 +92,10 @@ struct AudioDevice::Impl {
   void UpdateListener();
   void Place(ALuint source, const AudioClip* clip, const VoiceSettings& settings) const;
   void Start(ALuint source, const AudioClip& clip, const VoiceSettings& settings);
+  void StartNow(ALuint source, const AudioClip& clip, const VoiceSettings& settings);
+  void StartWaiting();
+  bool IsWaiting(ALuint source) const;
+  void StopWaiting(ALuint source);
   size_t PickOneShot() const;
 };
 
@@ -218,12 +235,42 @@ void AudioDevice::Impl::Place(ALuint source, const AudioClip* clip, const VoiceS
 }
 
 void AudioDevice::Impl::Start(ALuint source, const AudioClip& clip, const VoiceSettings& settings) {
+  StopWaiting(source);
+  if (live && clip.IsPending()) {
+    alSourceStop(source);
+    waiting.push_back({source, clip.Id(), settings});
+    return;
+  }
+  StartNow(source, clip, settings);
+}
+
+void AudioDevice::Impl::StartNow(ALuint source, const AudioClip& clip, const VoiceSettings& settings) {
   ALuint buffer = BufferOf(clip);
   alSourceStop(source);
   if (!buffer) return;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   Place(source, &clip, settings);
   alSourcePlay(source);
+}
+
+void AudioDevice::Impl::StartWaiting() {
+  std::vector<Waiting> ready;
+  std::erase_if(waiting, [&](const Waiting& w) {
+    auto* clip = dynamic_cast<const AudioClip*>(objects::Find(w.clip));
+    if (clip && clip->IsPending()) return false;
+    if (clip) ready.push_back(w);
+    return true;
+  });
+  for (const Waiting& w : ready)
+    if (auto* clip = dynamic_cast<const AudioClip*>(objects::Find(w.clip))) StartNow(w.source, *clip, w.settings);
+}
+
+bool AudioDevice::Impl::IsWaiting(ALuint source) const {
+  return std::ranges::any_of(waiting, [source](const Waiting& w) { return w.source == source; });
+}
+
+void AudioDevice::Impl::StopWaiting(ALuint source) {
+  std::erase_if(waiting, [source](const Waiting& w) { return w.source == source; });
 }
 
 size_t AudioDevice::Impl::PickOneShot() const {
@@ -283,6 +330,7 @@ void AudioDevice::Update() {
   Impl& m = *impl_;
   if (!m.context) return;
   m.RetireGoneClips();
+  m.StartWaiting();
   m.UpdateListener();
   for (AudioSource* source : m.sources)
     if (source->spatialBlend_ > 0) m.Place(source->voice_, source->clip_.TryGet(), source->Settings());
@@ -303,6 +351,7 @@ Voice AudioDevice::NewVoice(AudioSource& owner) {
 }
 
 void AudioDevice::FreeVoice(AudioSource& owner, Voice voice) {
+  impl_->StopWaiting(voice);
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, 0);
   alDeleteSources(1, &voice);
@@ -313,6 +362,8 @@ void AudioDevice::Play(Voice voice, const AudioClip& clip, const VoiceSettings& 
   impl_->Start(voice, clip, settings);
 }
 void AudioDevice::Configure(Voice voice, const AudioClip* clip, const VoiceSettings& settings) {
+  for (Impl::Waiting& w : impl_->waiting)
+    if (w.source == voice) w.settings = settings;
   impl_->Place(voice, clip, settings);
 }
 void AudioDevice::Pause(Voice voice) {
@@ -321,8 +372,12 @@ void AudioDevice::Pause(Voice voice) {
 void AudioDevice::Resume(Voice voice) {
   if (State(voice) == AL_PAUSED) alSourcePlay(voice);
 }
-void AudioDevice::Stop(Voice voice) { alSourceStop(voice); }
-bool AudioDevice::IsPlaying(Voice voice) const { return State(voice) == AL_PLAYING; }
+void AudioDevice::Stop(Voice voice) {
+  impl_->StopWaiting(voice);
+  alSourceStop(voice);
+}
+// A voice waiting for its sound counts as playing, so that no one starts it again meanwhile.
+bool AudioDevice::IsPlaying(Voice voice) const { return State(voice) == AL_PLAYING || impl_->IsWaiting(voice); }
 bool AudioDevice::IsPaused(Voice voice) const { return State(voice) == AL_PAUSED; }
 
 float AudioDevice::Time(Voice voice) const {

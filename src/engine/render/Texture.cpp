@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Error.h"
@@ -30,6 +31,40 @@ void CheckRegion(int x, int y, int width, int height, size_t bytes, int textureW
     throw ArgumentError("rgba holds " + std::to_string(bytes) + " bytes, not width * height * 4");
 }
 
+// The next level of a mipmap, each texel the mean of the (up to) four beneath it. Made here rather
+// than by the driver: a software rasteriser compiles a blit shader for its first mipmap, a stall of
+// a few tenths of a second before the first frame.
+std::vector<uint8_t> HalveLevel(std::span<const uint8_t> rgba, int width, int height) {
+  int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+  std::vector<uint8_t> half(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  auto at = [&](int x, int y, int c) {
+    return static_cast<unsigned>(
+        rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 +
+             static_cast<size_t>(c)]);
+  };
+  for (int y = 0; y < h; ++y) {
+    int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+    for (int x = 0; x < w; ++x) {
+      int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+      uint8_t* out = &half[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+      for (int c = 0; c < 4; ++c)
+        out[c] = static_cast<uint8_t>((at(x0, y0, c) + at(x1, y0, c) + at(x0, y1, c) + at(x1, y1, c) + 2) / 4);
+    }
+  }
+  return half;
+}
+
+// Uploads the levels below the bound texture's first, down to one texel.
+void UploadMipmaps(std::span<const uint8_t> rgba, int width, int height) {
+  std::vector<uint8_t> level(rgba.begin(), rgba.end());
+  for (int depth = 1; width > 1 || height > 1; ++depth) {
+    level = HalveLevel(level, width, height);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+  }
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -53,7 +88,7 @@ void Texture::SetPixels(int width, int height, std::span<const uint8_t> rgba, Te
   GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
-  if (filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  if (filter == TextureFilter::Mipmapped) UploadMipmaps(rgba, width, height);
 }
 
 void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> rgba) {

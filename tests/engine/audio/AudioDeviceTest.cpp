@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <stop_token>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -26,7 +29,7 @@ Levels Measure(const std::vector<float>& stereo) {
     l += double{stereo[i]} * stereo[i];
     r += double{stereo[i + 1]} * stereo[i + 1];
   }
-  double frames = static_cast<double>(stereo.size() / 2);
+  auto frames = static_cast<double>(stereo.size()) / 2;
   return {static_cast<float>(std::sqrt(l / frames)), static_cast<float>(std::sqrt(r / frames))};
 }
 
@@ -36,6 +39,12 @@ std::unique_ptr<AudioClip> Tone(float seconds, int channels = 1) {
   auto clip = std::make_unique<AudioClip>();
   sound.WriteTo(*clip);
   return clip;
+}
+
+AudioClip::Samples ToneSamples(float seconds) {
+  synth::Sound sound(0, 1, kRate);
+  sound.Mix(synth::Render(synth::Tone(synth::Wave::Sine, 440, seconds), kRate));
+  return {sound.Pcm(), 1, kRate};
 }
 
 class LoopbackTest : public ::testing::Test {
@@ -150,6 +159,74 @@ TEST(SilentAudio, WithoutOpenAlEveryCallWorks) {
     if (auto* device = world.FindModule<AudioDevice>()) device->PlayOneShot(clip.get(), Vec3(1), 1);
     world.RunFrame(1 / 60.0f);
     source.Stop();
+  }
+}
+
+// Samples made elsewhere arrive on the first read; a clip dropped or given other samples first stops
+// their maker rather than waiting for all of its work.
+TEST(PendingAudio, AClipTakesItsSamplesOnFirstReadAndStopsAMakerItNoLongerNeeds) {
+  AudioClip clip;
+  std::promise<AudioClip::Samples> made;
+  clip.SetPendingSamples(made.get_future());
+  EXPECT_TRUE(clip.IsPending());
+  made.set_value({std::vector<int16_t>(960, 1000), 2, kRate});
+  EXPECT_FALSE(clip.IsPending());
+  EXPECT_EQ(clip.Frames(), 480);
+  EXPECT_EQ(clip.Channels(), 2);
+  EXPECT_FLOAT_EQ(clip.Length(), 0.01f);
+
+  auto endless = [](const std::stop_token& stop) {
+    while (!stop.stop_requested()) std::this_thread::yield();
+    return AudioClip::Samples{};
+  };
+  std::stop_source replaced;
+  clip.SetPendingSamples(std::async(std::launch::async, endless, replaced.get_token()), replaced);
+  clip.SetSamples(std::vector<float>(100, 0.5f), 1, kRate);
+  EXPECT_TRUE(replaced.stop_requested());
+  EXPECT_EQ(clip.Frames(), 100);
+  EXPECT_TRUE(clip.IsFloat());
+
+  std::stop_source dropped;
+  {
+    AudioClip gone;
+    gone.SetPendingSamples(std::async(std::launch::async, endless, dropped.get_token()), dropped);
+  }
+  EXPECT_TRUE(dropped.stop_requested());
+}
+
+// In step with the frames a voice waits for its sound, so its timing stays the frames'; played
+// live it counts as playing at once and sounds once the sound is made, unless stopped meanwhile.
+TEST(PendingAudio, ASteppedVoiceWaitsForItsSoundAndALiveOneStartsWhenItIsMade) {
+  {
+    World world;
+    audio::Install(world, {AudioOutput::Silent, kRate});
+    AudioClip clip;
+    clip.SetPendingSamples(std::async(std::launch::deferred, ToneSamples, 0.5f));
+    auto& source = Node::Create("music").AddComponent<AudioSource>();
+    source.SetClip(&clip);
+    source.Play();
+    EXPECT_FALSE(clip.IsPending());
+    for (int i = 0; i < 18; ++i) world.RunFrame(1 / 60.0f);
+    EXPECT_NEAR(source.Time(), 0.3f, 0.02f);
+  }
+  World world;
+  audio::Install(world, {AudioOutput::System, kRate});
+  for (bool stopped : {false, true}) {
+    AudioClip clip;
+    std::promise<AudioClip::Samples> made;
+    clip.SetPendingSamples(made.get_future());
+    auto& source = Node::Create("music").AddComponent<AudioSource>();
+    source.SetClip(&clip);
+    source.Play();
+    EXPECT_TRUE(clip.IsPending()) << "playing does not wait for the sound";
+    EXPECT_TRUE(source.IsPlaying());
+    if (stopped) source.Stop();
+    made.set_value(ToneSamples(5));
+    world.RunFrame(1 / 60.0f);
+    EXPECT_EQ(source.IsPlaying(), !stopped);
+    EXPECT_GT(clip.Frames(), 0);
+    world.Destroy(source.GetNode());
+    world.RunFrame(1 / 60.0f);
   }
 }
 

@@ -28,8 +28,10 @@ TEST_F(RendererTest, EqualMeshesAreOneInstancedDraw) {
   Eye();
   Mesh& mesh = Square(0.1f);
   Material& material = Flat(Color::White());
-  for (int i = 0; i < 50; ++i)
-    Place(mesh, material, {static_cast<float>(i % 10) * 0.2f - 1.0f, static_cast<float>(i / 10) * 0.2f - 0.5f, 5});
+  for (int i = 0; i < 50; ++i) {
+    int column = i % 10, row = i / 10;
+    Place(mesh, material, {static_cast<float>(column) * 0.2f - 1.0f, static_cast<float>(row) * 0.2f - 0.5f, 5});
+  }
   const RenderStats& stats = Frame();
   EXPECT_EQ(stats.drawCalls, 1);
   EXPECT_EQ(stats.meshesDrawn, 50);
