@@ -1,0 +1,337 @@
+// A whole game through touches alone: a new store, the introduction and the
+// tutorial, then shop days with a restart between them, no ads and no developer
+// keys. The player stocks, prices near the market, serves every customer, orders
+// at the computer (licences first) and grows the store; the store's economy must
+// carry such a player. The usual run plays one day; the long run plays ten, and
+// plays them twice to compare the saves:
+//   HEMLINE_PLAYTHROUGH_DAYS=10 build/dev/tests/game_tests --gtest_filter='PlaythroughTest.*'
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "game/ScriptedPlayer.h"
+#include "game/sections/Section.h"
+#include "game/store/SectionSO.h"
+
+namespace game {
+namespace {
+using engine::Vec3;
+
+constexpr int kUsualDays = 1;
+int Days() {
+  const char* days = std::getenv("HEMLINE_PLAYTHROUGH_DAYS");
+  return days ? std::max(1, std::atoi(days)) : kUsualDays;
+}
+// Frames while the player waits at the counter: a thirtieth of a second, as a slow phone draws.
+constexpr float kWaitFrame = 1.0f / 30;
+// A day runs from the morning to the report; past this many game seconds it is stuck.
+constexpr float kLongestDay = 900;
+// The player keeps this much cash back from growing the store, for the next orders.
+constexpr float kReserve = 150;
+// Milestones of the economy: a second licence by this day, a section by that one.
+constexpr int kSecondLicenceBy = 3;
+constexpr int kSectionBy = 6;
+
+// The preference store in a sorted map, so that two runs can be compared key by key.
+class MapBackend : public engine::PreferenceBackend {
+ public:
+  explicit MapBackend(std::map<std::string, engine::PreferenceValue>& values) : values_(values) {}
+  std::optional<engine::PreferenceValue> Read(std::string_view key) override {
+    auto at = values_.find(std::string(key));
+    if (at == values_.end()) return std::nullopt;
+    return at->second;
+  }
+  void Write(std::string_view key, const engine::PreferenceValue& value) override {
+    values_[std::string(key)] = value;
+  }
+  void Erase(std::string_view key) override { values_.erase(std::string(key)); }
+  void EraseAll() override { values_.clear(); }
+  bool Commit() override { return true; }
+
+ private:
+  std::map<std::string, engine::PreferenceValue>& values_;
+};
+using Save = std::map<std::string, engine::PreferenceValue>;
+
+std::string Text(const engine::PreferenceValue& value) {
+  return std::visit(
+      [](const auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+          return v;
+        else
+          return std::to_string(v);
+      },
+      value);
+}
+
+class PlaythroughTest : public testing::ScriptedPlayer {
+ protected:
+  void SetUp() override {}
+  // A new game on an empty store, from the loading screen.
+  void NewGame(Save& save) {
+    save.clear();
+    engine::prefs::SetBackend(std::make_unique<MapBackend>(save));
+    fullStartUp = true;
+    Boot();
+  }
+
+  struct Figures {
+    int day;
+    float cash;
+    int stock;
+    int licences;
+    int sections;
+    int level;
+    int served;
+  };
+
+  // Units the store can sell: on its shelves and in its boxes.
+  int Stock() const {
+    int units = static_cast<int>(store().displayedItems.size());
+    for (const auto& box : store().spawnedItemBoxes)
+      if (box) units += static_cast<int>(box->itemList.size());
+    return units;
+  }
+  static int Capacity(const ItemArea& area) {
+    return area.currentAreaType ? static_cast<int>(area.currentAreaType->itemStorePos.size()) : 0;
+  }
+  std::vector<ItemArea*> Areas() const {
+    std::vector<ItemArea*> areas;
+    for (const auto& container : store().spawnedContainers)
+      if (container)
+        for (const auto& area : container->itemAreas) areas.push_back(area.TryGet());
+    return areas;
+  }
+  // The area that shows this product, else an empty one that can take it.
+  ItemArea* AreaFor(const ItemSO& product) const {
+    for (ItemArea* area : Areas())
+      if (area->itemData.TryGet() == &product && static_cast<int>(area->itemList.size()) < Capacity(*area)) return area;
+    for (ItemArea* area : Areas()) {
+      if (area->itemData || !area->itemList.empty()) continue;
+      const auto& fits = product.containerTypes;
+      const ItemSO* shelf = area->container->containerItem.TryGet();
+      if (std::ranges::any_of(fits, [&](const auto& c) { return c.TryGet() == shelf; })) return area;
+    }
+    return nullptr;
+  }
+
+  // Carries every box with goods to a shelf that takes them, empties it there and bins it.
+  void StockShelves() {
+    for (int guard = 0; guard < 20; ++guard) {
+      ItemBox* box = nullptr;
+      ItemArea* area = nullptr;
+      for (const auto& ref : store().spawnedItemBoxes)
+        if (ref && !ref->itemList.empty() && !box && (area = AreaFor(*ref->itemData))) box = ref.TryGet();
+      if (!box) return;
+      GoAndAim(box->GetTransform().Position(), 1.4f);
+      ASSERT_EQ(walker().pointingObject.TryGet(), box) << "the crosshair is not on the box";
+      Tap(Centre());
+      ASSERT_EQ(walker().pickupObject.TryGet(), box);
+      if (!box->isOpened) TapAction(Words().openString);
+      Seconds(0.5f);
+      Vec3 at = area->GetTransform().TransformPoint({0, 0.1f, 0});
+      GoAndAim(at, 1.4f);
+      ASSERT_EQ(box->pointingArea.TryGet(), area) << "the box does not point at the shelf";
+      while (!box->itemList.empty() && static_cast<int>(area->itemList.size()) < Capacity(*area)) {
+        size_t before = box->itemList.size();
+        TapAction(Words().placeString);
+        Seconds(0.2f);
+        if (box->itemList.size() == before) break;
+      }
+      if (box->itemList.empty()) {
+        ThrowAway();
+      } else {
+        // What does not fit waits on the floor for the afternoon.
+        TapAction(Words().throwString);
+        Seconds(1);
+      }
+    }
+  }
+
+  // Every stocked area at the market price, typed on the price editor's keypad.
+  void PriceShelves() {
+    for (ItemArea* area : Areas()) {
+      ItemSO* product = area->itemData.TryGet();
+      if (!product || std::abs(product->price - product->marketPrice) < 0.005f) continue;
+      GoAndAim(area->price->GetTransform().Position(), 1.5f);
+      TapAction(Words().setPriceString);
+      Seconds(0.5f);
+      SetPrice& editor = *area->changePriceCam->GetComponentInChildren<SetPrice>(true);
+      engine::Node& panel = *editor.GetNode().FindChild("panel");
+      TapNode(*panel.FindChild("price"));
+      Seconds(0.6f);
+      engine::Node& pad = refs().uiManager->numpadKeyboard->GetNode();
+      for (char digit : engine::format::Money(product->marketPrice))
+        TapNode(*pad.FindChild("keys")->FindChild(std::string(1, digit)));
+      TapNode(*pad.FindChild("ok"));
+      TapNode(*panel.FindChild("confirm"));
+      Seconds(0.6f);
+      EXPECT_NEAR(product->price, product->marketPrice, 0.005f);
+    }
+  }
+
+  // From the morning to the report: the counter, with trips to the boxes when the shelves run dry.
+  void RunTheShop() {
+    if (!StoreBoard::Instance->isStoreOpen) FlipTheSign();
+    if (GameSpeedManager::Instance().speedUpBtn->ActiveInHierarchy())
+      TapNode(*GameSpeedManager::Instance().speedUpBtn);
+    GoToCounter();
+    for (double t = 0; !ReportOpen(); t += kWaitFrame) {
+      ASSERT_LT(t, kLongestDay) << "the day never ended";
+      if (CustomerFSM* customer = Waiting()) {
+        Serve(*customer);
+        continue;
+      }
+      bool dry = store().displayedItems.empty() && counter().npcQueue.empty() && Stock() > 0;
+      if (dry && refs().daynightManager->hours < kLastHourToRestock) {
+        LeaveCounter();
+        StockShelves();
+        if (HasFatalFailure()) return;
+        GoToCounter();
+      }
+      Frames(1, kWaitFrame);
+    }
+  }
+  static constexpr int kLastHourToRestock = 20;
+
+  // At the computer after the day: a licence, a section, then goods for every free shelf.
+  void Order(int day) {
+    OpenComputer();
+    if (HasFatalFailure()) return;
+    for (size_t i = 0; i < store().allLicensesData.size(); ++i) {
+      LicenseSO& licence = *store().allLicensesData[i];
+      bool owned = std::ranges::any_of(store().licenses, [&](const auto& l) { return l.TryGet() == &licence; });
+      if (owned || store().storeLevel < licence.requiredLevel || store().cash < licence.price + kReserve) continue;
+      BuyLicence(i);
+      break;
+    }
+    for (size_t i = 0; i < store().allSections.size(); ++i) {
+      SectionSO& section = *store().allSections[i]->sectionData;
+      bool open = std::ranges::any_of(store().sectionsUnlocked, [&](const auto& s) { return s.TryGet() == &section; });
+      if (open) continue;
+      if (store().storeLevel >= section.requiredLevel && store().cash >= section.price + kReserve) BuySection(i);
+      break;
+    }
+    float budget = store().cash;
+    for (ItemArea* area : Areas()) {
+      ItemSO* product = area->itemData.TryGet();
+      if (!product) product = NewProductFor(*area);
+      if (!product) continue;
+      int free = Capacity(*area) - static_cast<int>(area->itemList.size()) - InBoxes(*product);
+      if (Capacity(*area) == 0) free = product->packageSize;  // an empty area takes its layout from the first unit
+      float cost = product->packagePrice * static_cast<float>(product->packageSize);
+      int packages = 0;
+      while (free >= product->packageSize / 2 && budget >= cost) {
+        ++packages;
+        free -= product->packageSize;
+        budget -= cost;
+      }
+      if (packages) AddToCart(*product, packages);
+      ordered_.push_back(product);
+    }
+    ordered_.clear();
+    if (budget < store().cash) CheckOut();
+    CloseComputer();
+    (void)day;
+  }
+  int InBoxes(const ItemSO& product) const {
+    int units = 0;
+    for (const auto& box : store().spawnedItemBoxes)
+      if (box && box->itemData.TryGet() == &product) units += static_cast<int>(box->itemList.size());
+    return units;
+  }
+  // A licensed product that no area shows yet and this area can hold.
+  ItemSO* NewProductFor(const ItemArea& area) const {
+    const ItemSO* shelf = area.container->containerItem.TryGet();
+    for (const auto& licence : store().licenses)
+      for (const auto& ref : licence->items) {
+        ItemSO& product = *ref;
+        bool shown = std::ranges::any_of(Areas(), [&](ItemArea* a) { return a->itemData.TryGet() == &product; }) ||
+                     std::ranges::count(ordered_, &product) > 0 || InBoxes(product) > 0;
+        bool fits = std::ranges::any_of(product.containerTypes, [&](const auto& c) { return c.TryGet() == shelf; });
+        if (!shown && fits) return &product;
+      }
+    return nullptr;
+  }
+
+  Figures Record(int day) const {
+    return {day,
+            store().cash,
+            Stock(),
+            static_cast<int>(store().licenses.size()),
+            static_cast<int>(store().sectionsUnlocked.size()),
+            store().storeLevel,
+            counter().checkoutCount};
+  }
+
+  // The first session, then `days` shop days, each in a session of its own.
+  std::vector<Figures> PlayGame(int days) {
+    std::vector<Figures> figures;
+    PlayIntroduction("Thimble & Thread");
+    if (HasFatalFailure()) return figures;
+    PlayTutorial();
+    AnswerTheRateBox();
+    if (HasFatalFailure()) return figures;
+    for (int day = 0; day < days; ++day) {
+      if (day > 0) {
+        Restart();
+        Seconds(4);
+        AnswerTheRateBox();
+      }
+      StockShelves();
+      if (HasFatalFailure()) return figures;
+      PriceShelves();
+      RunTheShop();
+      if (HasFatalFailure()) return figures;
+      CloseReport();
+      AnswerTheRateBox();
+      LeaveCounter();
+      if (StoreBoard::Instance->isStoreOpen) FlipTheSign();
+      Order(day);
+      if (HasFatalFailure()) return figures;
+      figures.push_back(Record(day));
+      const Figures& f = figures.back();
+      std::printf("day %d: cash %.2f, stock %d, licences %d, sections %d, level %d, served %d\n", f.day, f.cash,
+                  f.stock, f.licences, f.sections, f.level, f.served);
+      EXPECT_TRUE(f.stock > 0 || f.cash >= kReserve) << "day " << day << " left neither stock nor money";
+    }
+    return figures;
+  }
+  void CheckMilestones(const std::vector<Figures>& figures) {
+    for (const Figures& f : figures) {
+      if (f.day >= kSecondLicenceBy) EXPECT_GE(f.licences, 2) << "no second licence by day " << f.day;
+      if (f.day >= kSectionBy) EXPECT_GE(f.sections, 1) << "no section by day " << f.day;
+    }
+  }
+  std::vector<ItemSO*> ordered_;
+};
+
+TEST_F(PlaythroughTest, ANewPlayerGrowsTheStoreWithoutAdsAndNeverRunsDry) {
+  Save save;
+  NewGame(save);
+  std::vector<Figures> figures = PlayGame(Days());
+  ASSERT_EQ(static_cast<int>(figures.size()), Days());
+  CheckMilestones(figures);
+}
+
+TEST_F(PlaythroughTest, TheSameSeedAndTouchesEndInTheSameSave) {
+  Save first, second;
+  NewGame(first);
+  PlayGame(Days());
+  world->SendQuit();
+  world.reset();
+  NewGame(second);
+  PlayGame(Days());
+  world->SendQuit();
+  world.reset();
+  for (const auto& [key, value] : first) {
+    auto other = second.find(key);
+    ASSERT_NE(other, second.end()) << key << " is missing from the second save";
+    EXPECT_EQ(Text(value), Text(other->second)) << key;
+  }
+  EXPECT_EQ(first.size(), second.size());
+}
+
+}  // namespace
+}  // namespace game
