@@ -287,6 +287,7 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     ASSERT_TRUE(refs().pC->usingPC) << "the computer did not open";
   }
   void CloseComputer() {
+    if (!refs().pC->usingPC) return;
     TapNode(Named(Screen(), "exit"));
     Seconds(1);
   }
