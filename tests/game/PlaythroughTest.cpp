@@ -132,8 +132,11 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     for (int guard = 0; guard < 20; ++guard) {
       ItemBox* box = nullptr;
       ItemArea* area = nullptr;
-      for (const auto& ref : store().spawnedItemBoxes)
-        if (ref && !ref->itemList.empty() && !box && (area = AreaFor(*ref->itemData))) box = ref.TryGet();
+      for (const auto& ref : store().spawnedItemBoxes) {
+        if (box || !ref || ref->itemList.empty()) continue;
+        area = AreaFor(*ref->itemData);
+        if (area) box = ref.TryGet();
+      }
       if (!box) return;
       GoAndAim(box->GetTransform().Position(), 1.4f);
       ASSERT_EQ(walker().pointingObject.TryGet(), box)
