@@ -2,16 +2,21 @@
 // tutorial, then shop days with a restart between them, no ads and no developer
 // keys. The player stocks, prices near the market, serves every customer, orders
 // at the computer (licences first) and grows the store; the store's economy must
-// carry such a player. It runs when asked for a number of days, and plays them
-// twice to compare the saves:
+// carry such a player. The short run plays the first shop day from the store as
+// the tutorial leaves it (kept in a fixture); the whole game runs when asked for a
+// number of days, and plays them twice to compare the saves:
 //   HEMLINE_PLAYTHROUGH_DAYS=10 build/dev/tests/game_tests --gtest_filter='PlaythroughTest.*'
+// HEMLINE_PLAYTHROUGH_KEEP=FILE writes the store the tutorial leaves to FILE.
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/ui/Canvas.h"
 #include "game/ScriptedPlayer.h"
+#include "game/gifts/RewardedItemBoxSpawner.h"
 #include "game/sections/Section.h"
 #include "game/store/SectionSO.h"
 
@@ -32,6 +37,10 @@ constexpr float kReserve = 150;
 // Milestones of the economy: a second licence by this day, a section by that one.
 constexpr int kSecondLicenceBy = 3;
 constexpr int kSectionBy = 6;
+// Height of an item box's middle above its base.
+constexpr float kBoxMiddle = 0.15f;
+// How far from the counter a box with goods left over is put down.
+constexpr float kDropDistance = 2.5f;
 
 // The preference store in a sorted map, so that two runs can be compared key by key.
 class MapBackend : public engine::PreferenceBackend {
@@ -63,16 +72,54 @@ std::string Text(const engine::PreferenceValue& value) {
       value);
 }
 
+// A save as a JSON object, each value tagged with its kind so that it reads back the same.
+engine::Json ToJson(const Save& save) {
+  engine::Json out = engine::Json::MakeObject();
+  for (const auto& [key, value] : save) {
+    engine::Json tagged = engine::Json::MakeObject();
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int64_t>)
+            tagged.Set("int", v);
+          else if constexpr (std::is_same_v<T, double>)
+            tagged.Set("float", v);
+          else
+            tagged.Set("text", v);
+        },
+        value);
+    out.Set(key, std::move(tagged));
+  }
+  return out;
+}
+Save FromJson(const engine::Json& json) {
+  Save save;
+  for (const auto& [key, tagged] : json.Members()) {
+    if (const engine::Json* i = tagged.Find("int"))
+      save[key] = static_cast<int64_t>(i->AsNumber());
+    else if (const engine::Json* f = tagged.Find("float"))
+      save[key] = f->AsNumber();
+    else if (const engine::Json* t = tagged.Find("text"))
+      save[key] = t->AsString();
+  }
+  return save;
+}
+// The store as the tutorial leaves it, kept so that the short run starts at the first shop day.
+const std::string kAfterTutorial = std::string(HEMLINE_TEST_FIXTURES) + "/after-tutorial.json";
+
 class PlaythroughTest : public testing::ScriptedPlayer {
  protected:
-  // The scripted days do not yet get through their first morning, so the run waits for the variable.
-  void SetUp() override {
-    if (Days() == 0) GTEST_SKIP() << "set HEMLINE_PLAYTHROUGH_DAYS to play the whole game";
-  }
+  // Nothing boots before a test has chosen its store.
+  void SetUp() override {}
   // A new game on an empty store, from the loading screen.
-  void NewGame(Save& save) {
-    save.clear();
-    engine::prefs::SetBackend(std::make_unique<MapBackend>(save));
+  void NewGame(int run) {
+    saves[run].clear();
+    StartOn(run);
+  }
+  // The game on the save of that run, from the loading screen.
+  void StartOn(int run) {
+    current_ = run;
+    engine::prefs::SetBackend(std::make_unique<MapBackend>(saves[run]));
     fullStartUp = true;
     Boot();
   }
@@ -87,11 +134,13 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     int served;
   };
 
-  // Units the store can sell: on its shelves and in its boxes.
+  // The timed gift box asks for an ad when picked up: a player who refuses ads leaves it lying.
+  static bool IsGift(const ItemBox& box) { return box.GetNode().GetComponent<RewardedItemBoxAddOn>() != nullptr; }
+  // Units the store can sell: on its shelves and in its own boxes.
   int Stock() const {
     int units = static_cast<int>(store().displayedItems.size());
     for (const auto& box : store().spawnedItemBoxes)
-      if (box) units += static_cast<int>(box->itemList.size());
+      if (box && !IsGift(*box)) units += static_cast<int>(box->itemList.size());
     return units;
   }
   static int Capacity(const ItemArea& area) {
@@ -127,42 +176,45 @@ class PlaythroughTest : public testing::ScriptedPlayer {
         if (child->ActiveInHierarchy()) shown += "[" + canvas->GetNode().Name() + "/" + child->Name() + "]";
     return shown;
   }
-  // Carries every box with goods to a shelf that takes them, empties it there and bins it.
+  // Carries every box with goods to the shelves that take them and empties it there, area after
+  // area; an empty box goes in the bin, one with goods left over waits on the floor for later.
   void StockShelves() {
     for (int guard = 0; guard < 20; ++guard) {
       ItemBox* box = nullptr;
-      ItemArea* area = nullptr;
-      for (const auto& ref : store().spawnedItemBoxes) {
-        if (box || !ref || ref->itemList.empty()) continue;
-        area = AreaFor(*ref->itemData);
-        if (area) box = ref.TryGet();
-      }
+      for (const auto& ref : store().spawnedItemBoxes)
+        if (!box && ref && !ref->itemList.empty() && !IsGift(*ref) && AreaFor(*ref->itemData)) box = ref.TryGet();
       if (!box) return;
-      GoAndAim(box->GetTransform().Position(), 1.4f);
+      // The box's origin is its base, on the floor; the crosshair goes to its middle.
+      GoAndAim(box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0), 1.4f);
       ASSERT_EQ(walker().pointingObject.TryGet(), box)
           << "the crosshair is not on the box, "
           << glm::distance(walker().GetTransform().Position(), box->GetTransform().Position())
           << " m away; shown: " << Panels();
-      Tap(Centre());
+      TapAhead();
       ASSERT_EQ(walker().pickupObject.TryGet(), box);
       if (!box->isOpened) TapAction(Words().openString);
       Seconds(0.5f);
-      Vec3 at = area->GetTransform().TransformPoint({0, 0.1f, 0});
-      GoAndAim(at, 1.4f);
-      ASSERT_EQ(box->pointingArea.TryGet(), area) << "the box does not point at the shelf";
-      while (!box->itemList.empty()) {
+      for (ItemArea* area = AreaFor(*box->itemData); area && !box->itemList.empty(); area = AreaFor(*box->itemData)) {
+        GoAndAim(area->GetTransform().TransformPoint({0, 0.1f, 0}), 1.4f);
+        ASSERT_EQ(box->pointingArea.TryGet(), area) << "the box does not point at the shelf";
         size_t before = box->itemList.size();
-        TapAction(Words().placeString);
-        Seconds(0.2f);
-        if (box->itemList.size() == before) break;
+        while (!box->itemList.empty() && ActionButton(Words().placeString)) {
+          size_t left = box->itemList.size();
+          TapAction(Words().placeString);
+          Seconds(0.2f);
+          if (box->itemList.size() == left) break;
+        }
+        ASSERT_LT(box->itemList.size(), before) << "the shelf took nothing";
       }
       if (box->itemList.empty()) {
         ThrowAway();
       } else {
-        // What does not fit waits on the floor for the afternoon.
+        // Clear of the shelves, where the hands may let go.
+        GoAndAim(counter().GetTransform().Position(), kDropDistance);
         TapAction(Words().throwString);
         Seconds(1);
       }
+      ASSERT_EQ(walker().pickupObject.TryGet(), nullptr) << "the box is still in the hands";
     }
   }
 
@@ -171,8 +223,10 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     for (ItemArea* area : Areas()) {
       ItemSO* product = area->itemData.TryGet();
       if (!product || std::abs(product->price - product->marketPrice) < 0.005f) continue;
-      GoAndAim(area->GetTransform().Position(), 1.7f);
+      // The price tag, as the tutorial's arrow shows: the middle of a full area can be the shelf's frame.
+      GoAndAim(area->price->GetTransform().Position(), 1.5f);
       TapAction(Words().setPriceString);
+      if (HasFatalFailure() || HasFailure()) return;
       Seconds(0.5f);
       SetPrice& editor = *area->changePriceCam->GetComponentInChildren<SetPrice>(true);
       engine::Node& panel = *editor.GetNode().FindChild("panel");
@@ -254,7 +308,7 @@ class PlaythroughTest : public testing::ScriptedPlayer {
   int InBoxes(const ItemSO& product) const {
     int units = 0;
     for (const auto& box : store().spawnedItemBoxes)
-      if (box && box->itemData.TryGet() == &product) units += static_cast<int>(box->itemList.size());
+      if (box && !IsGift(*box) && box->itemData.TryGet() == &product) units += static_cast<int>(box->itemList.size());
     return units;
   }
   // A licensed product that no area shows yet and this area can hold.
@@ -283,18 +337,31 @@ class PlaythroughTest : public testing::ScriptedPlayer {
 
   // The first session, then `days` shop days, each in a session of its own.
   std::vector<Figures> PlayGame(int days) {
-    std::vector<Figures> figures;
     PlayIntroduction("Thimble & Thread");
-    if (HasFatalFailure()) return figures;
+    if (HasFatalFailure()) return {};
     PlayTutorial();
     CloseComputer();
     AnswerTheRateBox();
-    if (HasFatalFailure()) return figures;
+    if (HasFatalFailure()) return {};
+    if (const char* keep = std::getenv("HEMLINE_PLAYTHROUGH_KEEP")) {
+      Restart();  // the game saves as it quits
+      std::ofstream(keep) << ToJson(saves[current_]).Dump(1) << "\n";
+      Resume();
+    }
+    return PlayDays(days, false);
+  }
+  // The loading screen of a session after the first, and the rate-us question it may bring.
+  void Resume() {
+    Seconds(4);
+    AnswerTheRateBox();
+  }
+  // Shop days from the store as it stands, the first in the session that is running unless `restart`.
+  std::vector<Figures> PlayDays(int days, bool restart) {
+    std::vector<Figures> figures;
     for (int day = 0; day < days; ++day) {
-      if (day > 0) {
+      if (day > 0 || restart) {
         Restart();
-        Seconds(4);
-        AnswerTheRateBox();
+        Resume();
       }
       StockShelves();
       if (HasFatalFailure()) return figures;
@@ -322,25 +389,45 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     }
   }
   std::vector<ItemSO*> ordered_;
+  int current_ = 0;
   // The preference stores of the runs; they outlive the game, which writes to them as it quits.
   Save saves[2];
 };
 
+// The short run: the first shop day from the store the tutorial leaves, through touches.
+TEST_F(PlaythroughTest, TheFirstShopDayEndsInItsReportAndAnOrder) {
+  std::ifstream in(kAfterTutorial);
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::Json kept = engine::Json::Parse(text.str());
+  ASSERT_TRUE(kept.IsObject()) << kAfterTutorial;
+  saves[0] = FromJson(kept);
+  StartOn(0);
+  Resume();
+  ASSERT_GE(chain().currentObjectiveIndex, ObjectiveManager::kDefaultLastTutorialIndex) << "the tutorial is behind";
+  std::vector<Figures> figures = PlayDays(1, false);
+  ASSERT_EQ(figures.size(), 1U);
+  EXPECT_GT(figures[0].served, 0);
+  EXPECT_GT(figures[0].stock, 0) << "the evening's order restocks the shelves";
+}
+
 TEST_F(PlaythroughTest, ANewPlayerGrowsTheStoreWithoutAdsAndNeverRunsDry) {
-  NewGame(saves[0]);
+  if (Days() == 0) GTEST_SKIP() << "set HEMLINE_PLAYTHROUGH_DAYS to play the whole game";
+  NewGame(0);
   std::vector<Figures> figures = PlayGame(Days());
   ASSERT_EQ(static_cast<int>(figures.size()), Days());
   CheckMilestones(figures);
 }
 
 TEST_F(PlaythroughTest, TheSameSeedAndTouchesEndInTheSameSave) {
+  if (Days() == 0) GTEST_SKIP() << "set HEMLINE_PLAYTHROUGH_DAYS to play the whole game";
   Save& first = saves[0];
   Save& second = saves[1];
-  NewGame(first);
+  NewGame(0);
   PlayGame(Days());
   world->SendQuit();
   world.reset();
-  NewGame(second);
+  NewGame(1);
   PlayGame(Days());
   world->SendQuit();
   world.reset();

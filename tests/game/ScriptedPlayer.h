@@ -263,14 +263,18 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     TapAction(Words().throwString);
     Seconds(1);
   }
+  // A tap on what the crosshair points at. Objects time a tap on the game's clock, which runs
+  // twice as fast at double speed, so the finger is quick.
+  void TapAhead() { Tap(Centre(), kQuickTap); }
+  static constexpr float kQuickTap = 0.05f;
   void FlipTheSign() {
     GoAndAim(StoreBoard::Instance->GetTransform().Position(), 1.8f);
-    Tap(Centre());
+    TapAhead();
     Seconds(0.3f);
   }
   void GoToCounter() {
     GoAndAim(counter().GetTransform().Position() + engine::Vec3(0, 0.8f, 0), 1.6f);
-    Tap(Centre(), 0.05f);
+    TapAhead();
     Seconds(0.8f);
   }
   void LeaveCounter() {
@@ -282,9 +286,11 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
   // The computer: walked up to and tapped; left by its close button.
   void OpenComputer() {
     GoAndAim(refs().pC->canvasPC->GetTransform().Position(), 1.2f);
-    Tap(Centre());
+    TapAhead();
     Seconds(1.2f);
-    ASSERT_TRUE(refs().pC->usingPC) << "the computer did not open";
+    engine::Node* at = walker().pointingObject ? &walker().pointingObject->GetNode() : nullptr;
+    ASSERT_TRUE(refs().pC->usingPC) << "the computer did not open; pointing at " << (at ? at->Name() : "-")
+                                    << (walker().interacting ? ", busy" : "");
   }
   void CloseComputer() {
     if (!refs().pC->usingPC) return;
