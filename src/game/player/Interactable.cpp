@@ -144,10 +144,11 @@ void Interactable::OnTapped() {
   tapped.Invoke();
 }
 
+// A tap is timed on the real clock: a finger is no quicker when the game runs at double speed.
 void Interactable::OnUpdate() {
-  float dt = GetWorld().GetTime().deltaTime;
-  tappedCooldown -= dt;
-  touchDeltaTime += dt;
+  const engine::Time& time = GetWorld().GetTime();
+  tappedCooldown -= time.deltaTime;
+  touchDeltaTime += time.unscaledDeltaTime;
 }
 
 void Interactable::ShowHint() {
