@@ -39,8 +39,8 @@ constexpr int kSecondLicenceBy = 3;
 constexpr int kSectionBy = 6;
 // Height of an item box's middle above its base.
 constexpr float kBoxMiddle = 0.15f;
-// How far from the counter a box with goods left over is put down.
-constexpr float kDropDistance = 2.5f;
+// How near the player walks up to a box on the floor.
+constexpr float kBoxReach = 1.4f;
 
 // The preference store in a sorted map, so that two runs can be compared key by key.
 class MapBackend : public engine::PreferenceBackend {
@@ -176,20 +176,26 @@ class PlaythroughTest : public testing::ScriptedPlayer {
         if (child->ActiveInHierarchy()) shown += "[" + canvas->GetNode().Name() + "/" + child->Name() + "]";
     return shown;
   }
+  // A box of the store's own with goods that a shelf can take.
+  bool Wanted(const ItemBox& box) const { return !box.itemList.empty() && !IsGift(box) && AreaFor(*box.itemData); }
   // Carries every box with goods to the shelves that take them and empties it there, area after
   // area; an empty box goes in the bin, one with goods left over waits on the floor for later.
   void StockShelves() {
     for (int guard = 0; guard < 20; ++guard) {
       ItemBox* box = nullptr;
       for (const auto& ref : store().spawnedItemBoxes)
-        if (!box && ref && !ref->itemList.empty() && !IsGift(*ref) && AreaFor(*ref->itemData)) box = ref.TryGet();
+        if (!box && ref && Wanted(*ref)) box = ref.TryGet();
       if (!box) return;
       // The box's origin is its base, on the floor; the crosshair goes to its middle.
-      GoAndAim(box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0), 1.4f);
+      GoAndAim(box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0), kBoxReach);
+      // Delivered boxes stand close together: one in front of this one will do as well.
+      if (Interactable* pointed = walker().pointingObject.TryGet())
+        if (auto* other = pointed->GetNode().GetComponent<ItemBox>(); other && Wanted(*other)) box = other;
       ASSERT_EQ(walker().pointingObject.TryGet(), box)
           << "the crosshair is not on the box, "
           << glm::distance(walker().GetTransform().Position(), box->GetTransform().Position())
           << " m away; shown: " << Panels();
+      Vec3 lay = box->GetTransform().Position();
       TapAhead();
       ASSERT_EQ(walker().pickupObject.TryGet(), box);
       if (!box->isOpened) TapAction(Words().openString);
@@ -209,8 +215,8 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       if (box->itemList.empty()) {
         ThrowAway();
       } else {
-        // Clear of the shelves, where the hands may let go.
-        GoAndAim(counter().GetTransform().Position(), kDropDistance);
+        // Back where it lay, clear of the shelves, where the hands may let go.
+        GoAndAim(lay, kBoxReach);
         TapAction(Words().throwString);
         Seconds(1);
       }
@@ -424,11 +430,11 @@ TEST_F(PlaythroughTest, TheSameSeedAndTouchesEndInTheSameSave) {
   Save& first = saves[0];
   Save& second = saves[1];
   NewGame(0);
-  PlayGame(Days());
+  ASSERT_EQ(static_cast<int>(PlayGame(Days()).size()), Days());
   world->SendQuit();
   world.reset();
   NewGame(1);
-  PlayGame(Days());
+  ASSERT_EQ(static_cast<int>(PlayGame(Days()).size()), Days());
   world->SendQuit();
   world.reset();
   for (const auto& [key, value] : first) {

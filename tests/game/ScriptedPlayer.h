@@ -263,8 +263,7 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     TapAction(Words().throwString);
     Seconds(1);
   }
-  // A tap on what the crosshair points at. Objects time a tap on the game's clock, which runs
-  // twice as fast at double speed, so the finger is quick.
+  // A quick tap on what the crosshair points at.
   void TapAhead() { Tap(Centre(), kQuickTap); }
   static constexpr float kQuickTap = 0.05f;
   void FlipTheSign() {
