@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "game/TouchPlayer.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/NumpadKeyboard.h"
@@ -31,55 +32,8 @@ using engine::Vec3;
 // A player's round through touches alone: walk with the joystick, look with drags,
 // pick a carton up, throw it into the bin, open the shop at the door sign, switch
 // the music off in the settings and set a price at a stocked shelf.
-class RoundTest : public testing::InventoryTest {
+class RoundTest : public testing::TouchPlayer<testing::InventoryTest> {
  protected:
-  // Frames of a touch that no object takes for a tap.
-  static constexpr int kLongerThanATap = 15;
-  Vec2 JoystickCentre() const { return ScreenPointOf(InputManager::instance->joystickMove->GetNode()); }
-
-  // Pushes the joystick towards `direction` (screen axes) for `seconds`.
-  void Walk(Vec2 direction, float seconds) {
-    Vec2 at = JoystickCentre();
-    input().PointerDown(5, at);
-    Frames(1);
-    input().PointerMove(5, at + direction * 140.0f);
-    Seconds(seconds);
-    input().PointerUp(5, at + direction * 140.0f);
-    Frames(1);
-  }
-  // Drags across the look panel until the crosshair points at `target`, one small step a frame.
-  // A short touch is a tap on what lies under the finger, so there is no drag at all when the
-  // crosshair is already there, and a short drag rests before it lifts.
-  void TurnTowards(Vec3 target) {
-    auto aimError = [&] {
-      Vec3 local = glm::inverse(eye().Rotation()) * (target - eye().Position());
-      return Vec2(std::atan2(local.x, local.z), std::atan2(local.y, std::hypot(local.x, local.z)));
-    };
-    if (glm::length(aimError()) < 0.01f) return;
-    Vec2 at = Centre() + Vec2(300, 0);
-    input().PointerDown(6, at);
-    Frames(1);
-    int frames = 1;
-    for (; frames < 600; ++frames) {
-      Vec2 error = aimError();
-      if (glm::length(error) < 0.01f) break;
-      at += Vec2(engine::mathf::Clamp(error.x * 60, -6.0f, 6.0f), engine::mathf::Clamp(error.y * 60, -6.0f, 6.0f));
-      input().PointerMove(6, at);
-      Frames(1);
-    }
-    if (frames < kLongerThanATap) Frames(kLongerThanATap - frames);
-    input().PointerUp(6, at);
-    Seconds(0.3f);
-  }
-  // Turns towards a spot and walks there with the joystick until it is `metres` away.
-  void WalkUpTo(Vec3 target, float metres) {
-    for (int i = 0; i < 60; ++i) {
-      Vec3 feet = player().GetTransform().Position();
-      if (glm::length(Vec2(target.x - feet.x, target.z - feet.z)) < metres) return;
-      TurnTowards({target.x, eye().Position().y, target.z});
-      Walk({0, 1}, 0.1f);
-    }
-  }
   // The HUD button with that label, or null.
   static engine::Node* ButtonLabelled(const engine::LocalizedString& label) {
     for (const auto& ref : UIManager::Instance().interactionButtons)
@@ -102,7 +56,7 @@ class RoundTest : public testing::InventoryTest {
   // Walks up to the door sign and taps it.
   void FlipTheDoorSign() {
     StoreBoard& sign = *StoreBoard::Instance;
-    WalkUpTo(sign.GetTransform().Position(), 1.8f);
+    Approach(sign.GetTransform().Position(), 1.8f);
     TurnTowards(sign.GetTransform().Position());
     ASSERT_EQ(player().pointingObject.TryGet(), &sign);
     Tap(Centre());
@@ -154,14 +108,14 @@ TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopMutesTheMusicAnd
 
   // Over to the carton, which lies between the player and the bin.
   Vec3 start = player().GetTransform().Position();
-  WalkUpTo(carton.GetTransform().Position(), 1.6f);
+  Approach(carton.GetTransform().Position(), 1.6f);
   EXPECT_GT(glm::length(player().GetTransform().Position() - start), 1) << "the joystick walked the player";
   TurnTowards(carton.GetTransform().Position());
   ASSERT_EQ(player().pointingObject.TryGet(), &carton);
   Tap(Centre());
   ASSERT_EQ(player().pickupObject.TryGet(), &carton);
 
-  WalkUpTo(binAt, 1.8f);
+  Approach(binAt, 1.8f);
   TurnTowards(binAt + Vec3(0, 0.5f, 0));
   ASSERT_EQ(carton.trashBin.TryGet(), &bin) << "close enough to aim at the bin";
   TapNode(player().throwBtn->GetNode());
@@ -175,7 +129,7 @@ TEST_F(RoundTest, APlayerWalksLooksCarriesThrowsAwayOpensTheShopMutesTheMusicAnd
   EXPECT_FALSE(settings.music());
 
   // At the stocked shelf: price mode, a step up, and the price is set.
-  WalkUpTo(area->GetTransform().Position(), 1.7f);
+  Approach(area->GetTransform().Position(), 1.7f);
   TurnTowards(area->GetTransform().Position());
   engine::Node* setPrice = nullptr;
   for (const auto& ref : UIManager::Instance().interactionButtons)
@@ -202,7 +156,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
 
   // The box: picked up and opened.
   Vec3 boxAt = box->GetTransform().Position();
-  WalkUpTo(boxAt, 1.3f);
+  Approach(boxAt, 1.3f);
   TurnTowards(boxAt);
   ASSERT_EQ(player().pointingObject.TryGet(), box);
   Tap(Centre());
@@ -214,7 +168,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
 
   // The cabinet opens for the box, and refuses a tee with its notice.
   Vec3 glassAt = cabinet.itemAreas[1]->GetTransform().TransformPoint({0, 0.1f, 0});
-  WalkUpTo(glassAt, 1.2f);
+  Approach(glassAt, 1.2f);
   TurnTowards(glassAt);
   ItemArea* aimed = box->pointingArea.TryGet();
   ASSERT_TRUE(aimed && aimed->GetComponentInParent<Container>() == &cabinet);
@@ -227,7 +181,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
   // Stocked unit by unit onto the middle shelf, and two taken back.
   ItemArea& area = *shelf->itemAreas[1];
   Vec3 areaAt = area.GetTransform().TransformPoint({0, 0.1f, 0});
-  WalkUpTo(areaAt, 1.3f);
+  Approach(areaAt, 1.3f);
   TurnTowards(areaAt);
   ASSERT_EQ(box->pointingArea.TryGet(), &area);
   for (int placed = 1; placed <= 12; ++placed) {
@@ -246,7 +200,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
   // Into the bin.
   TrashBin& bin = *world->FindFirst<TrashBin>();
   Vec3 lid = bin.GetTransform().Position() + Vec3(0, 0.6f, 0);
-  WalkUpTo(lid, 1.6f);
+  Approach(lid, 1.6f);
   TurnTowards(lid);
   ASSERT_EQ(box->trashBin.TryGet(), &bin);
   engine::Ref<ItemBox> thrown(box);
@@ -255,7 +209,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
   EXPECT_FALSE(thrown);
 
   // A price: the slider, a step, the keypad, then confirmed.
-  WalkUpTo(area.GetTransform().Position(), 1.7f);
+  Approach(area.GetTransform().Position(), 1.7f);
   TurnTowards(area.GetTransform().Position());
   engine::Node* setPrice = ButtonLabelled(texts.setPriceString);
   ASSERT_NE(setPrice, nullptr);
@@ -289,7 +243,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
   TapButton(shelf->rotateBtn);
   EXPECT_EQ(shelf->rotation, 270);
   Vec3 spot{-4.6f, 0, 1.0f};
-  WalkUpTo(spot, 2.0f);
+  Approach(spot, 2.0f);
   TurnTowards(spot);
   Seconds(0.5f);
   ASSERT_TRUE(shelf->canPlace);
@@ -300,7 +254,7 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
 
   // The cabinet by hand: opened and shut.
   Vec3 cabinetAt = cabinet.GetTransform().Position() + Vec3(0, 1.0f, 0);
-  WalkUpTo(cabinetAt + cabinet.GetTransform().Forward() * 1.5f, 0.3f);
+  Approach(cabinetAt + cabinet.GetTransform().Forward() * 1.5f, 0.3f);
   TurnTowards(cabinetAt);
   ASSERT_EQ(player().pointingObject.TryGet(), &cabinet);
   EXPECT_FALSE(doors.doorOpened) << "the doors shut when the box turned away";

@@ -38,7 +38,7 @@ class TouchPlayer : public Fixture {
   }
   // Drags across the look panel until the crosshair points at `target`, one small step a frame.
   // A finger that lifts where it went down is a tap, which would use what the crosshair points at,
-  // so there is no drag at all when the crosshair is already there.
+  // so there is no drag at all when the crosshair is already there, and a short drag rests before it lifts.
   void TurnTowards(engine::Vec3 target) {
     auto aimError = [&] {
       engine::Vec3 local = glm::inverse(eyes().Rotation()) * (target - eyes().Position());
@@ -48,7 +48,8 @@ class TouchPlayer : public Fixture {
     engine::Vec2 at = Centre() + engine::Vec2(300, 0);
     input().PointerDown(kLookFinger, at);
     Frames(1);
-    for (int i = 0; i < 600; ++i) {
+    int frames = 1;
+    for (; frames < 600; ++frames) {
       engine::Vec2 error = aimError();
       if (glm::length(error) < kAimed) break;
       at += engine::Vec2(engine::mathf::Clamp(error.x * 60, -6.0f, 6.0f),
@@ -56,6 +57,7 @@ class TouchPlayer : public Fixture {
       input().PointerMove(kLookFinger, at);
       Frames(1);
     }
+    if (frames < kLongerThanATap) Frames(kLongerThanATap - frames);
     input().PointerUp(kLookFinger, at);
     Seconds(0.3f);
   }
@@ -74,6 +76,8 @@ class TouchPlayer : public Fixture {
     TurnTowards(target);
   }
 
+  // Frames of a touch that no object takes for a tap.
+  static constexpr int kLongerThanATap = 15;
   static constexpr int kStickFinger = 5;
   static constexpr int kLookFinger = 6;
   static constexpr float kStickReach = 140;

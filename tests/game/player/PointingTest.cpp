@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "game/GameFixture.h"
+#include "game/day/GameSpeedManager.h"
 #include "game/hud/DynamicButton.h"
 #include "game/hud/UIManager.h"
 #include "game/player/CameraController.h"
@@ -88,6 +89,11 @@ TEST_F(PointingTest, ATapUsesWhatItEndsOnOnlyWhenItIsShort) {
   Seconds(0.6f);
   Press(engine::Key::F);
   EXPECT_EQ(panel.uses, 2);
+  // At double speed the game's clock runs twice as fast, but the finger does not.
+  GameSpeedManager::Instance().SpeedUpForrever();
+  Seconds(0.6f);
+  Tap(Centre(), 0.15f);
+  EXPECT_EQ(panel.uses, 3) << "a short tap at double speed";
 }
 
 // A tap is timed by the player's clock, not the game's: at double speed and under the slowed
