@@ -1,7 +1,8 @@
 // The game as the host assembles it, on the real preference database of a data
-// folder, played by a script of touches that stocks, prices, sells at the counter
-// and orders at the computer, for as long as it is let run. tests/app/kill_test.py
-// starts it, kills it at moments taken from its reports, and checks what it left.
+// folder, played by a script of touches that answers the rate-us dialog, orders at the
+// computer first thing, stocks, prices and sells at the counter, for as long as it is let
+// run. tests/app/kill_test.py starts it, kills it at moments taken from its reports, and
+// checks what it left.
 //
 // After each frame's preference commit it writes one line to the file descriptor
 // that HEMLINE_KILL_REPORTS names:
@@ -31,8 +32,12 @@
 #include "game/computer/StorePanel.h"
 #include "game/customers/OpenShopFixture.h"
 #include "game/delivery/Deliverer.h"
+#include "game/developer/CheatManager.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/hud/RateBox.h"
+#include "game/hud/StarBox.h"
+#include "game/hud/UIManager.h"
 #include "game/inventory/ItemArea.h"
 #include "game/inventory/ItemBox.h"
 #include "game/pricing/SetPrice.h"
@@ -41,6 +46,7 @@
 #include "game/save/SaveManager.h"
 #include "game/save/SaveRecords.h"
 #include "game/save/WorldSaveData.h"
+#include "game/session/DaysAndSessionsCounter.h"
 #include "game/tutorials/TutorialSteps.h"
 
 namespace game {
@@ -52,6 +58,19 @@ using engine::Vec3;
 int reportFd = -1;
 // Packages of each order the script places.
 constexpr int kPackagesPerOrder = 1;
+// The rating the script gives: below the top, so that the dialog comes back each session as it
+// would for most players, and the store's review flow never starts.
+constexpr int kStarsGiven = 4;
+// The cash the script orders with. A package costs about half the starting cash, and a session
+// killed early sells too little to pay for the next, so the script tops up with the developer's
+// money, as a tester would, when it has less.
+constexpr float kOrderingCash = 100;
+// The long strides of a walk across the shop: their time, about the ground they cover, and a bound.
+constexpr float kStrideSeconds = 0.4f;
+constexpr float kStrideMetres = 2;
+constexpr int kMostStrides = 20;
+// How long after the load the rate-us dialog may take to open.
+constexpr float kRatingWaitSeconds = 3;
 constexpr const char* kRecordKeys[] = {SaveManager::kWorldKey, SaveManager::kSettingsKey, "Tutorials", "DataUser"};
 
 struct Reporting {
@@ -249,10 +268,54 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
     Seconds(0.8f);
   }
 
-  // At the computer: the free licence when none is owned, then a package of a product it unlocks.
+  // From the second session on, the rate-us dialog stands over the game and takes every touch
+  // until it is answered: a rating, submitted, then closed.
+  void AnswerRating() {
+    const DaysAndSessionsCounter* sessions = DaysAndSessionsCounter::instance.TryGet();
+    RateBox* box = refs().uiManager->rateBox.TryGet();
+    if (!sessions || sessions->sessions < 2 || !box || box->rated) return;
+    engine::Node& panel = box->panel->GetNode();
+    if (!RunUntil([&] { return panel.ActiveInHierarchy(); }, kRatingWaitSeconds)) return;
+    Seconds(RateBox::kFadeSeconds);
+    TapNode(box->starBox->stars[kStarsGiven - 1]->GetNode());
+    Seconds(RateBox::kResizeSeconds);
+    if (box->submitbtn->ActiveInHierarchy()) TapNode(*box->submitbtn);
+    Seconds(RateBox::kThanksSeconds);
+    if (box->okBtn->ActiveInHierarchy()) TapNode(*box->okBtn);
+    RunUntil([&] { return !panel.ActiveInHierarchy(); }, 2 * RateBox::kFadeSeconds);
+  }
+
+  // Long strides while the spot is far, so that the walk to the computer at a start takes a few
+  // seconds; the last metres are walked in the short steps that stop within reach.
+  void Hurry(Vec3 target, float metres) {
+    for (int i = 0; i < kMostStrides; ++i) {
+      Vec3 feet = hands().GetTransform().Position();
+      if (glm::length(Vec2(target.x - feet.x, target.z - feet.z)) < metres + kStrideMetres) return;
+      TurnTowards({target.x, eyes().Position().y, target.z});
+      Walk({0, 1}, kStrideSeconds);
+    }
+  }
+
+  static float PackageCost(const ProductCell& cell) {
+    return cell.itemData->packagePrice * static_cast<float>(cell.itemData->packageSize);
+  }
+  // The cheapest product that an owned licence lists and the cash pays for; none when there is no such.
+  ProductCell* AffordableProduct() const {
+    ProductCell* cheapest = nullptr;
+    for (const engine::Ref<engine::Node>& node : world->FindFirst<ProductsPanel>(true)->products) {
+      auto* cell = node->GetComponent<ProductCell>();
+      if (!cell->Unlocked() || !cell->itemData || PackageCost(*cell) > store().cash) continue;
+      if (!cheapest || PackageCost(*cell) < PackageCost(*cheapest)) cheapest = cell;
+    }
+    return cheapest;
+  }
+
+  // At the computer: the free licence when none is owned, then a package of the cheapest product it unlocks.
   void Order() {
     if (hands().pickupObject) return;
+    if (store().cash < kOrderingCash) refs().cheatManager->AddMoney(kOrderingCash - store().cash);
     PC& pc = *refs().pC;
+    Hurry(pc.canvasPC->GetTransform().Position(), 1.8f);
     GoAndAim(pc.canvasPC->GetTransform().Position(), 1.8f);
     Tap(Centre());
     Seconds(1.2f);
@@ -262,11 +325,7 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
       if (auto* licenses = world->FindFirst<LicensePanel>(true); licenses && !licenses->licenseList.empty())
         TapNamed(licenses->licenseList.front()->GetNode(), "buy");
     TapNamed(screen, "tabShop");
-    for (const engine::Ref<engine::Node>& node : world->FindFirst<ProductsPanel>(true)->products)
-      if (auto* cell = node->GetComponent<ProductCell>(); cell->addBtn->ActiveInHierarchy()) {
-        TapNode(*cell->addBtn);
-        break;
-      }
+    if (ProductCell* cell = AffordableProduct(); cell && cell->addBtn->ActiveInHierarchy()) TapNode(*cell->addBtn);
     Seconds(0.3f);
     if (TapNamed(screen, "cart button"))
       if (engine::Node* card = Named(screen, "cart card")) TapNamed(*card, "buy");
@@ -285,11 +344,12 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
 
 TEST_F(KillChild, TradesAndOrdersUntilStopped) {
   Seconds(6);  // the loading screen, and the start's five seconds
+  AnswerRating();
   if (store().spawnedContainers.empty())
     StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
                  "CloudcottonTee", PickUpItemBoxTutorial::kStartingPackage);
   for (int cycle = 0;; ++cycle) {
-    if (store().cash > store().allProductsData.front()->packagePrice + 1) Order();
+    Order();
     OpenTheShop();
     Stock();
     if (cycle % 3 == 0) Price();

@@ -3,6 +3,8 @@
 
 Usage: kill_test.py KILL_CHILD     (HEMLINE_KILLS=200 for the long form; HEMLINE_KILL_SEED to repeat a run)
 
+The long form also requires a quarter of its kills to come after an order paid in their round.
+
 Each round starts the child on the same data folder, reads its reports and kills it
 once it reports the frame drawn for that round. After each kill, on a copy of the
 files: the database passes integrity_check, and its keys are those the child reported
@@ -24,6 +26,11 @@ FRAMES_PER_SECOND = 60
 MOST_FRAMES_LOST = 5 * FRAMES_PER_SECOND
 # The kill moments, in frames of a round: from the first frames of a start to a few trades in.
 FIRST_KILL_FRAME, LAST_KILL_FRAME = 2, 4800
+DEFAULT_KILLS = 10
+# The share of the long form's kills that must come after an order was paid in their round, so that
+# the check on paid orders is met by kills and not only by the frames before them. The script pays
+# about halfway through the range of kill frames.
+LEAST_SHARE_AFTER_PAYMENT = 0.25
 
 
 def fnv(text):
@@ -104,12 +111,12 @@ class Round:
 
 def main():
     child = sys.argv[1]
-    kills = int(os.environ.get("HEMLINE_KILLS", "10"))
+    kills = int(os.environ.get("HEMLINE_KILLS", str(DEFAULT_KILLS)))
     seed = int(os.environ.get("HEMLINE_KILL_SEED", random.randrange(1 << 30)))
     draw = random.Random(seed)
     scratch = tempfile.mkdtemp(prefix="hemline-kill-")
     folder = os.path.join(scratch, "data")
-    failures, newer, paid, lost_most, reported = [], 0, 0, 0, 0
+    failures, newer, paid, lost_most, reported, after_payment = [], 0, 0, 0, 0, 0
     with open(os.path.join(scratch, "child.log"), "w") as log:
         for n in range(kills + 1):
             target = draw.randint(FIRST_KILL_FRAME, LAST_KILL_FRAME) if n < kills else FIRST_KILL_FRAME
@@ -128,6 +135,8 @@ def main():
                          for f, whole in game.paid if not whole]
             if n == kills:
                 break
+            if game.paid:
+                after_payment += 1
             verdict, restored = check_database(folder, game.keys, scratch)
             if verdict != "ok":
                 failures.append(f"round {n}: integrity_check says {verdict}")
@@ -144,8 +153,10 @@ def main():
             for failure in failures[reported:]:
                 print("FAIL:", failure, flush=True)
             reported = len(failures)
-    print(f"{kills} kills (seed {seed}): {paid} orders paid, at most {lost_most} frames lost, "
-          f"{newer} kills after a commit that was not reported yet")
+    print(f"{kills} kills (seed {seed}): {paid} orders paid, {after_payment} kills after a payment in their round, "
+          f"at most {lost_most} frames lost, {newer} kills after a commit that was not reported yet")
+    if kills > DEFAULT_KILLS and after_payment < LEAST_SHARE_AFTER_PAYMENT * kills:
+        failures.append(f"only {after_payment} of {kills} kills came after a payment in their round")
     for failure in failures[reported:]:
         print("FAIL:", failure)
     if not failures:
