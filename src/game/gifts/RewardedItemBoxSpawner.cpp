@@ -88,12 +88,23 @@ void RewardedItemBoxAddOn::OnPickedUp(ItemBox& box) {
   AdsManager::ShowRewardVideo(engine::Bind<&RewardedItemBoxAddOn::Kept>(this), Constants::RW_RewardedItemBox);
 }
 
+// The whole effect goes, not only its sparkles: the countdown plate is a sibling of the
+// particle system under the effect's root, and a plate left behind would show a frozen time.
+engine::Node* RewardedItemBoxAddOn::EffectRoot() const {
+  engine::Node* effect = particle.TryGet();
+  if (!effect) return nullptr;
+  const engine::Transform* box = &GetTransform();
+  engine::Transform* t = &effect->GetTransform();
+  while (t->Parent() && t->Parent() != box) t = t->Parent();
+  return t->Parent() ? &t->GetNode() : effect;
+}
+
 void RewardedItemBoxAddOn::Kept() {
   if (ItemBox* box = itemBox.TryGet()) {
     box->canSave = true;
     box->boxPicked.Remove(engine::Bind<&RewardedItemBoxAddOn::OnPickedUp>(this));
   }
-  if (engine::Node* effect = particle.TryGet()) engine::Destroy(*effect);
+  if (engine::Node* effect = EffectRoot()) engine::Destroy(*effect);
   engine::Destroy(*this);
 }
 

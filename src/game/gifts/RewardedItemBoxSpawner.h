@@ -54,6 +54,7 @@ class RewardedItemBoxAddOn : public engine::Component {
 
  private:
   void Kept();
+  engine::Node* EffectRoot() const;
 
   ENGINE_CLASS(RewardedItemBoxAddOn, engine::Component, (itemBox, particle), (), ())
 };

@@ -68,6 +68,8 @@ void Container::OnPointed() {
 void Container::PointAreas() {
   auto filter = engine::QueryFilter::Layers(engine::layers::Mask({"ItemArea"}));
   int count = engine::physics::Get().RaycastAll(ViewRay(), hits_, kAreaReach, filter);
+  // Aiming between areas keeps the last one as the price target, so its button stays up;
+  // only an area without goods, or looking away from the container, takes it down.
   if (count <= 0) {
     if (ItemArea* last = pointingArea.TryGet()) last->HighlightArea(false, kUnpointedColor);
     return;

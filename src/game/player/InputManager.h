@@ -32,6 +32,8 @@ class InputManager : public engine::Component {
   engine::Vec2 targetLook{0};
 
   void DisableInput(bool disable) { disableInput = disable; }
+  // FocusPressed, FocusReleased and Reload are for a scene control to call; the shop binds
+  // none, since Left Control already holds the slow motion and a reload has no place in play.
   void FocusPressed();
   void FocusReleased() { focus = false; }
   void LookPressed(engine::PointerEventData& data);

@@ -11,16 +11,22 @@ constexpr float kBobDepth = 0.3f, kBobSeconds = 1;
 constexpr float kTurnDegreesPerSecond = 100;
 constexpr float kFullHDAspect = 1.8888888f, kSquareAspect = 1.5555556f;
 
+void Face(engine::Transform& self, const engine::Ref<engine::Transform>& camera) {
+  if (engine::Transform* eye = camera.TryGet()) self.LookAt(eye->Position());
+}
+}  // namespace
+
 engine::Ref<engine::Transform> MainCameraTransform() {
   SceneReferences* refs = SceneReferences::TryGet();
   engine::Camera* camera = refs ? refs->mainCam.TryGet() : nullptr;
   return camera ? engine::Ref<engine::Transform>(camera->GetTransform()) : engine::Ref<engine::Transform>();
 }
 
-void Face(engine::Transform& self, const engine::Ref<engine::Transform>& camera) {
-  if (engine::Transform* eye = camera.TryGet()) self.LookAt(eye->Position());
+void StartBobbing(engine::Transform& marker, float originalY) {
+  engine::tween::MoveY(marker, originalY - kBobDepth, kBobSeconds)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1, engine::LoopType::Yoyo);
 }
-}  // namespace
 
 void LookAtCamera::FirstFrame() { mainCamera = MainCameraTransform(); }
 
@@ -29,23 +35,7 @@ void LookAtCamera::Frame() { Face(GetTransform(), mainCamera); }
 void FacingCameraAndUpDown::FirstFrame() {
   originalY = GetTransform().Position().y;
   mainCamera = MainCameraTransform();
-  Down();
-}
-
-void FacingCameraAndUpDown::Down() {
-  engine::Ref<FacingCameraAndUpDown> self(this);
-  engine::tween::MoveY(GetTransform(), originalY - kBobDepth, kBobSeconds)
-      .SetEase(engine::Ease::Linear)
-      .OnComplete([self] {
-        if (FacingCameraAndUpDown* m = self.TryGet()) m->Up();
-      });
-}
-
-void FacingCameraAndUpDown::Up() {
-  engine::Ref<FacingCameraAndUpDown> self(this);
-  engine::tween::MoveY(GetTransform(), originalY, kBobSeconds).SetEase(engine::Ease::Linear).OnComplete([self] {
-    if (FacingCameraAndUpDown* m = self.TryGet()) m->Down();
-  });
+  StartBobbing(GetTransform(), originalY);
 }
 
 void FacingCameraAndUpDown::Frame() { Face(GetTransform(), mainCamera); }

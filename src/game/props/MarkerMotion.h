@@ -8,6 +8,11 @@
 
 namespace game {
 
+// The scene's main camera, or none when the scene has no locator or camera yet.
+engine::Ref<engine::Transform> MainCameraTransform();
+// Bobs a marker for ever: down to originalY - 0.3 in a second and back, both linear.
+void StartBobbing(engine::Transform& marker, float originalY);
+
 // Turns to face the main camera every frame.
 class LookAtCamera : public engine::Component {
  public:
@@ -28,10 +33,6 @@ class FacingCameraAndUpDown : public engine::Component {
  protected:
   void FirstFrame() override;
   void Frame() override;
-
- private:
-  void Down();
-  void Up();
   ENGINE_CLASS(FacingCameraAndUpDown, engine::Component, (), (), ())
 };
 

@@ -1,17 +1,13 @@
 #include "game/tutorials/TutorialArrow.h"
 
-#include "engine/async/Tween.h"
-#include "engine/render/Camera.h"
-#include "game/store/SceneReferences.h"
+#include "game/props/MarkerMotion.h"
 
 namespace game {
 
 void TutorialArrow::FirstFrame() {
   originalY = GetTransform().Position().y;
-  if (engine::Camera* camera = SceneReferences::Get().mainCam.TryGet()) mainCamera = camera->GetTransform();
-  engine::tween::MoveY(GetTransform(), originalY - kBob, kBobSeconds)
-      .SetEase(engine::Ease::Linear)
-      .SetLoops(-1, engine::LoopType::Yoyo);
+  mainCamera = MainCameraTransform();
+  StartBobbing(GetTransform(), originalY);
 }
 
 // Only the turn about the vertical axis, so that the arrow keeps pointing down.

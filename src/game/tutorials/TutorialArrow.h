@@ -7,8 +7,6 @@ namespace game {
 
 class TutorialArrow : public engine::Component {
  public:
-  static constexpr float kBob = 0.3f;
-  static constexpr float kBobSeconds = 1;
   float originalY = 0;
   engine::Ref<engine::Transform> mainCamera;
 

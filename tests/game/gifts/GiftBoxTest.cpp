@@ -45,6 +45,8 @@ TEST_F(GiftBoxTest, APickedBoxIsKeptOnlyAfterTheAd) {
   size_t saved = SavedBoxes();
   engine::Ref<ItemBox> picked(box);
   engine::Ref<engine::Node> effect(*box->GetComponent<RewardedItemBoxAddOn>()->particle);
+  engine::Ref<engine::Text> countdown(Spawner().timerText);
+  ASSERT_TRUE(countdown);
   box->boxPicked(*box);  // the ad is closed before its end
   Frames(3);
   auto& mediation = static_cast<services::local::LocalMediation&>(services::Get<services::MediationPort>());
@@ -59,7 +61,8 @@ TEST_F(GiftBoxTest, APickedBoxIsKeptOnlyAfterTheAd) {
   Seconds(2);
   EXPECT_TRUE(picked->canSave);
   EXPECT_EQ(SavedBoxes(), saved + 1);
-  EXPECT_FALSE(effect) << "the sparkles and the countdown go with the reward";
+  EXPECT_FALSE(effect) << "the sparkles go with the reward";
+  EXPECT_FALSE(countdown) << "and so does the countdown plate, rather than showing its last time";
   EXPECT_EQ(picked->GetComponent<RewardedItemBoxAddOn>(), nullptr);
 }
 
