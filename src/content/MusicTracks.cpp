@@ -1,4 +1,5 @@
 #include <future>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -167,10 +168,24 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// The thread that performs the songs; kept so that it ends before the process does.
-std::future<void>& Performer() {
-  static std::future<void> performer;
-  return performer;
+// The thread that performs the songs, kept so that it ends before the process does: on the
+// way out it is told to stop every song it has still to make, so that quitting never waits
+// for music that nobody will hear.
+struct Performance {
+  std::future<void> thread;
+  std::vector<std::stop_source> songs;
+
+  Performance() = default;
+  Performance(const Performance&) = delete;
+  Performance& operator=(const Performance&) = delete;
+  ~Performance() {
+    for (std::stop_source& song : songs) song.request_stop();
+  }
+};
+
+Performance& Performer() {
+  static Performance performance;
+  return performance;
 }
 
 std::vector<Song> Songs() { return {MorningWindow(), SunnySide(), LateLamps(), ClosingTime()}; }
@@ -194,6 +209,7 @@ void PerformTracks() {
     std::promise<engine::AudioClip::Samples> samples;
     std::stop_token stop;
   };
+  Performance& performer = Performer();
   std::vector<Order> orders;
   for (Song& song : Songs()) {
     if (store.Find<engine::AudioClip>(song.name)) continue;
@@ -201,14 +217,18 @@ void PerformTracks() {
     std::stop_source stop;
     Order& order = orders.emplace_back(Order{std::move(song), {}, stop.get_token()});
     clip.SetPendingSamples(order.samples.get_future(), stop);
+    performer.songs.push_back(stop);
   }
   if (orders.empty()) return;
   // The songs are performed on one thread, one after another: a song's mix of floats is
   // twice its clip, and four mixed at once would set the process's peak of memory.
-  std::future<void>& performer = Performer();
-  if (performer.valid()) performer.wait();
-  performer = std::async(std::launch::async, [orders = std::move(orders)]() mutable {
+  if (performer.thread.valid()) performer.thread.wait();
+  performer.thread = std::async(std::launch::async, [orders = std::move(orders)]() mutable {
     for (Order& order : orders) {
+      if (order.stop.stop_requested()) {
+        order.samples.set_exception(std::make_exception_ptr(std::runtime_error("the song was called off")));
+        continue;
+      }
       try {
         engine::synth::Sound sound = Perform(order.song, order.stop);
         order.samples.set_value({sound.Pcm(), sound.Channels(), sound.SampleRate()});
