@@ -200,7 +200,8 @@ TEST_F(RoundTest, ABoxIsStockedPricedAndBinnedAShelfMovedACabinetOpenedTheShopOp
   // Into the bin.
   TrashBin& bin = *world->FindFirst<TrashBin>();
   Vec3 lid = bin.GetTransform().Position() + Vec3(0, 0.6f, 0);
-  Approach(lid, 1.6f);
+  // From the room's side: a throw is refused with a wall close on the left, and the bin stands by one.
+  Approach(lid - Vec3(0, 0, 1.3f), 0.3f);
   TurnTowards(lid);
   ASSERT_EQ(box->trashBin.TryGet(), &bin);
   engine::Ref<ItemBox> thrown(box);
