@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
 namespace content::music {
 namespace {
 using namespace engine::synth;
+
+// The longest an instrument rings on past the end of its note; it only sizes the mix's room.
+constexpr float kLongestRingSeconds = 1.5f;
 
 // A struck note that dies away over `decay` whatever it is held for.
 Envelope Struck(float decay) { return {0.004f, decay, 0, 0.05f}; }
@@ -72,23 +76,37 @@ void Score::Chord(Voice voice, const std::vector<int>& notes, float beat, float 
   }
 }
 
-// Equal notes are rendered once: a score repeats its drums, chords and bass many times.
+// Equal notes are rendered once: a score repeats its drums, chords and bass many times. The hits
+// are mixed in the order they sound, and a note is let go after its last hit, so that the notes
+// held and the mix, which grows as it goes, never both reach their whole size.
 Sound Score::Render(float peak, const std::stop_token& stop) const {
-  Sound mix(0, 2);
-  std::map<std::tuple<Voice, int, int>, Sound> played;
-  std::vector<const Sound*> notes;
-  int frames = 0;
-  for (const Hit& hit : hits_) {
-    if (stop.stop_requested()) return mix;
-    auto key = std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
-    auto it = played.find(key);
-    if (it == played.end()) it = played.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
-    notes.push_back(&it->second);
-    frames =
-        std::max(frames, static_cast<int>(Seconds(hit.beat) * engine::synth::kSampleRate) + 1 + it->second.Frames());
+  using Key = std::tuple<Voice, int, int>;
+  auto keyOf = [](const Hit& hit) {
+    return std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
+  };
+  std::vector<size_t> order(hits_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::sort(order,
+                    [this](size_t a, size_t b) { return std::tie(hits_[a].beat, a) < std::tie(hits_[b].beat, b); });
+  std::map<Key, size_t> lastHit;  // by note, its place in `order`
+  float seconds = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Hit& hit = hits_[order[i]];
+    lastHit[keyOf(hit)] = i;
+    seconds = std::max(seconds, Seconds(hit.beat + hit.beats) + kLongestRingSeconds);
   }
-  mix.Reserve(frames);
-  for (size_t i = 0; i < hits_.size(); ++i) mix.Mix(*notes[i], Seconds(hits_[i].beat), hits_[i].gain, hits_[i].pan);
+  Sound mix(0, 2);
+  mix.Reserve(static_cast<int>(std::ceil(seconds * static_cast<float>(engine::synth::kSampleRate))));
+  std::map<Key, Sound> held;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (stop.stop_requested()) return mix;
+    const Hit& hit = hits_[order[i]];
+    Key key = keyOf(hit);
+    auto it = held.find(key);
+    if (it == held.end()) it = held.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
+    mix.Mix(it->second, Seconds(hit.beat), hit.gain, hit.pan);
+    if (lastHit[key] == i) held.erase(it);
+  }
   mix.Normalize(peak);
   return mix;
 }
