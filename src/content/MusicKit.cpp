@@ -11,9 +11,6 @@ namespace content::music {
 namespace {
 using namespace engine::synth;
 
-// The longest an instrument rings on past the end of its note; it only sizes the mix's room.
-constexpr float kLongestRingSeconds = 1.5f;
-
 // A struck note that dies away over `decay` whatever it is held for.
 Envelope Struck(float decay) { return {0.004f, decay, 0, 0.05f}; }
 
@@ -76,39 +73,37 @@ void Score::Chord(Voice voice, const std::vector<int>& notes, float beat, float 
   }
 }
 
-// Equal notes are rendered once: a score repeats its drums, chords and bass many times. The hits
-// are mixed in the order they sound, and a note is let go after its last hit, so that the notes
-// held and the mix, which grows as it goes, never both reach their whole size.
-Sound Score::Render(float peak, const std::stop_token& stop) const {
+// Equal notes are rendered once: a score repeats its drums, chords and bass many times. A note is
+// let go once its last hit is mixed.
+engine::AudioClip::Samples Score::Render(float peak, const std::stop_token& stop) const {
   using Key = std::tuple<Voice, int, int>;
-  auto keyOf = [](const Hit& hit) {
-    return std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
-  };
   std::vector<size_t> order(hits_.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::ranges::sort(order,
                     [this](size_t a, size_t b) { return std::tie(hits_[a].beat, a) < std::tie(hits_[b].beat, b); });
-  std::map<Key, size_t> lastHit;  // by note, its place in `order`
-  float seconds = 0;
-  for (size_t i = 0; i < order.size(); ++i) {
-    const Hit& hit = hits_[order[i]];
-    lastHit[keyOf(hit)] = i;
-    seconds = std::max(seconds, Seconds(hit.beat + hit.beats) + kLongestRingSeconds);
+  engine::AudioClip::Samples samples{{}, 2, kSampleRate};
+  std::map<Key, Sound> notes;
+  std::map<Key, size_t> lastHit;  // by note, the last placement that plays it
+  std::vector<Key> keys;
+  std::vector<Placed> placed;
+  keys.reserve(order.size());
+  placed.reserve(order.size());
+  for (size_t i : order) {
+    if (stop.stop_requested()) return samples;
+    const Hit& hit = hits_[i];
+    Key key = std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
+    auto it = notes.find(key);
+    if (it == notes.end()) it = notes.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
+    int frame = static_cast<int>(std::lround(std::max(Seconds(hit.beat), 0.0f) * static_cast<float>(kSampleRate)));
+    lastHit[key] = placed.size();
+    placed.push_back({&it->second, frame, hit.gain, hit.pan});
+    keys.push_back(key);
   }
-  Sound mix(0, 2);
-  mix.Reserve(static_cast<int>(std::ceil(seconds * static_cast<float>(engine::synth::kSampleRate))));
-  std::map<Key, Sound> held;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (stop.stop_requested()) return mix;
-    const Hit& hit = hits_[order[i]];
-    Key key = keyOf(hit);
-    auto it = held.find(key);
-    if (it == held.end()) it = held.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
-    mix.Mix(it->second, Seconds(hit.beat), hit.gain, hit.pan);
-    if (lastHit[key] == i) held.erase(it);
-  }
-  mix.Normalize(peak);
-  return mix;
+  auto letGo = [&](size_t i) {
+    if (lastHit[keys[i]] == i) notes.erase(keys[i]);
+  };
+  samples.pcm = MixDown(placed, peak, letGo, stop);
+  return samples;
 }
 
 }  // namespace content::music

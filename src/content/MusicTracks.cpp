@@ -87,7 +87,7 @@ void Accompany(Score& s, Feel feel, const Bar& bar, float at) {
   }
 }
 
-engine::synth::Sound Perform(const Song& song, const std::stop_token& stop = {}) {
+engine::AudioClip::Samples Perform(const Song& song, const std::stop_token& stop = {}) {
   Score s(song.bpm);
   const Bar& home = song.bars.front();
   float at = 0;
@@ -180,7 +180,8 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  Perform(song).WriteTo(clip);
+  engine::AudioClip::Samples samples = Perform(song);
+  clip.SetSamples(std::span<const int16_t>(samples.pcm), samples.channels, samples.frequency);
   return clip;
 }
 
@@ -203,15 +204,14 @@ void PerformTracks() {
     clip.SetPendingSamples(order.samples.get_future(), stop);
   }
   if (orders.empty()) return;
-  // The songs are performed on one thread, one after another: a song's mix of floats is
-  // twice its clip, and four mixed at once would set the process's peak of memory.
+  // The songs are performed on one thread, one after another: each holds its notes while it is
+  // mixed, and four at once would set the process's peak of memory.
   std::future<void>& performer = Performer();
   if (performer.valid()) performer.wait();
   performer = std::async(std::launch::async, [orders = std::move(orders)]() mutable {
     for (Order& order : orders) {
       try {
-        engine::synth::Sound sound = Perform(order.song, order.stop);
-        order.samples.set_value({sound.Pcm(), sound.Channels(), sound.SampleRate()});
+        order.samples.set_value(Perform(order.song, order.stop));
       } catch (...) {
         order.samples.set_exception(std::current_exception());
       }

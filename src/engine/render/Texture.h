@@ -20,8 +20,13 @@ class Texture : public Asset {
   // Replaces the whole image; `rgba` holds width * height * 4 bytes, rows from the bottom.
   void SetPixels(int width, int height, std::span<const uint8_t> rgba, TextureFilter filter = TextureFilter::Linear,
                  TextureWrap wrap = TextureWrap::Clamp);
-  // Replaces a region of the image (a font atlas grows glyph by glyph).
-  void UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> rgba);
+  // Replaces the whole image with a white one of which only the alpha is given, one byte a texel:
+  // a quarter of the memory, for glyphs and generated cards.
+  void SetAlpha(int width, int height, std::span<const uint8_t> alpha, TextureFilter filter = TextureFilter::Linear,
+                TextureWrap wrap = TextureWrap::Clamp);
+  // Replaces a region of the image (a font atlas grows glyph by glyph), in the image's own texels:
+  // four bytes each, or one after SetAlpha.
+  void UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> texels);
   int Width() const { return width_; }
   int Height() const { return height_; }
   // The GL name, for the drawing code only; 0 before the first SetPixels or without a context.
@@ -37,7 +42,11 @@ class Texture : public Asset {
   uint32_t Framebuffer() const { return framebuffer_; }
 
  private:
+  void Upload(int width, int height, std::span<const uint8_t> texels, int channels, TextureFilter filter,
+              TextureWrap wrap);
+
   int width_ = 0, height_ = 0;
+  int channels_ = 4;
   uint32_t handle_ = 0;
   uint32_t framebuffer_ = 0, depthBuffer_ = 0;
   ENGINE_CLASS(Texture, Asset, (), (), ())
