@@ -167,9 +167,22 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// The thread that performs the songs; kept so that it ends before the process does.
-std::future<void>& Performer() {
-  static std::future<void> performer;
+// The thread that performs the songs. It ends before the process does, told first to give up what
+// it has left: once the game quits no song is wanted, and the quit need not wait for them.
+struct Performer {
+  std::stop_source quit;
+  std::future<void> done;
+  Performer() = default;
+  Performer(const Performer&) = delete;
+  Performer& operator=(const Performer&) = delete;
+  ~Performer() {
+    quit.request_stop();
+    if (done.valid()) done.wait();
+  }
+};
+
+Performer& ThePerformer() {
+  static Performer performer;
   return performer;
 }
 
@@ -193,30 +206,32 @@ void PerformTracks() {
   struct Order {
     Song song;
     std::promise<engine::AudioClip::Samples> samples;
-    std::stop_token stop;
+    std::stop_source stop;  // the clip's, which asks when it no longer wants the song
   };
   std::vector<Order> orders;
   for (Song& song : Songs()) {
     if (store.Find<engine::AudioClip>(song.name)) continue;
     auto& clip = store.Create<engine::AudioClip>(song.name);
     std::stop_source stop;
-    Order& order = orders.emplace_back(Order{std::move(song), {}, stop.get_token()});
+    Order& order = orders.emplace_back(Order{std::move(song), {}, stop});
     clip.SetPendingSamples(order.samples.get_future(), stop);
   }
   if (orders.empty()) return;
   // The songs are performed on one thread, one after another: each holds its notes while it is
   // mixed, and four at once would set the process's peak of memory.
-  std::future<void>& performer = Performer();
-  if (performer.valid()) performer.wait();
-  performer = std::async(std::launch::async, [orders = std::move(orders)]() mutable {
-    for (Order& order : orders) {
-      try {
-        order.samples.set_value(Perform(order.song, order.stop));
-      } catch (...) {
-        order.samples.set_exception(std::current_exception());
-      }
-    }
-  });
+  Performer& performer = ThePerformer();
+  if (performer.done.valid()) performer.done.wait();
+  performer.done =
+      std::async(std::launch::async, [orders = std::move(orders), quit = performer.quit.get_token()]() mutable {
+        for (Order& order : orders) {
+          std::stop_callback giveUp(quit, [&order] { order.stop.request_stop(); });
+          try {
+            order.samples.set_value(Perform(order.song, order.stop.get_token()));
+          } catch (...) {
+            order.samples.set_exception(std::current_exception());
+          }
+        }
+      });
 }
 
 std::vector<engine::Ref<engine::AudioClip>> DayTracks() { return {Track(MorningWindow()), Track(SunnySide())}; }
