@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -72,25 +73,37 @@ void Score::Chord(Voice voice, const std::vector<int>& notes, float beat, float 
   }
 }
 
-// Equal notes are rendered once: a score repeats its drums, chords and bass many times.
-Sound Score::Render(float peak, const std::stop_token& stop) const {
-  Sound mix(0, 2);
-  std::map<std::tuple<Voice, int, int>, Sound> played;
-  std::vector<const Sound*> notes;
-  int frames = 0;
-  for (const Hit& hit : hits_) {
-    if (stop.stop_requested()) return mix;
-    auto key = std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
-    auto it = played.find(key);
-    if (it == played.end()) it = played.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
-    notes.push_back(&it->second);
-    frames =
-        std::max(frames, static_cast<int>(Seconds(hit.beat) * engine::synth::kSampleRate) + 1 + it->second.Frames());
+// Equal notes are rendered once: a score repeats its drums, chords and bass many times. A note is
+// let go once its last hit is mixed.
+engine::AudioClip::Samples Score::Render(float peak, const std::stop_token& stop) const {
+  using Key = std::tuple<Voice, int, int>;
+  std::vector<size_t> order(hits_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::ranges::sort(order,
+                    [this](size_t a, size_t b) { return std::tie(hits_[a].beat, a) < std::tie(hits_[b].beat, b); });
+  engine::AudioClip::Samples samples{{}, 2, kSampleRate};
+  std::map<Key, Sound> notes;
+  std::map<Key, size_t> lastHit;  // by note, the last placement that plays it
+  std::vector<Key> keys;
+  std::vector<Placed> placed;
+  keys.reserve(order.size());
+  placed.reserve(order.size());
+  for (size_t i : order) {
+    if (stop.stop_requested()) return samples;
+    const Hit& hit = hits_[i];
+    Key key = std::make_tuple(hit.voice, hit.note, static_cast<int>(std::lround(hit.beats * 1000)));
+    auto it = notes.find(key);
+    if (it == notes.end()) it = notes.emplace(key, Play(hit.voice, hit.note, Seconds(hit.beats))).first;
+    int frame = static_cast<int>(std::lround(std::max(Seconds(hit.beat), 0.0f) * static_cast<float>(kSampleRate)));
+    lastHit[key] = placed.size();
+    placed.push_back({&it->second, frame, hit.gain, hit.pan});
+    keys.push_back(key);
   }
-  mix.Reserve(frames);
-  for (size_t i = 0; i < hits_.size(); ++i) mix.Mix(*notes[i], Seconds(hits_[i].beat), hits_[i].gain, hits_[i].pan);
-  mix.Normalize(peak);
-  return mix;
+  auto letGo = [&](size_t i) {
+    if (lastHit[keys[i]] == i) notes.erase(keys[i]);
+  };
+  samples.pcm = MixDown(placed, peak, letGo, stop);
+  return samples;
 }
 
 }  // namespace content::music

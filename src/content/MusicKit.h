@@ -5,6 +5,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 
 namespace content::music {
@@ -19,9 +20,9 @@ class Score {
   void Add(Voice voice, int note, float beat, float beats, float gain = 1, float pan = 0);
   void Chord(Voice voice, const std::vector<int>& notes, float beat, float beats, float gain = 1);
   float Seconds(float beats) const { return beats * secondsPerBeat_; }
-  // Every note mixed into a stereo sound, its loudest sample at `peak`; a silent sound when
-  // `stop` is asked for before the end.
-  engine::synth::Sound Render(float peak, const std::stop_token& stop = {}) const;
+  // Every note mixed into stereo 16-bit samples, the loudest at `peak`; silence when `stop` is
+  // asked for before the end.
+  engine::AudioClip::Samples Render(float peak, const std::stop_token& stop = {}) const;
 
  private:
   struct Hit {

@@ -1,5 +1,4 @@
 #include <future>
-#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -88,7 +87,7 @@ void Accompany(Score& s, Feel feel, const Bar& bar, float at) {
   }
 }
 
-engine::synth::Sound Perform(const Song& song, const std::stop_token& stop = {}) {
+engine::AudioClip::Samples Perform(const Song& song, const std::stop_token& stop = {}) {
   Score s(song.bpm);
   const Bar& home = song.bars.front();
   float at = 0;
@@ -168,24 +167,23 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// The thread that performs the songs, kept so that it ends before the process does: on the
-// way out it is told to stop every song it has still to make, so that quitting never waits
-// for music that nobody will hear.
-struct Performance {
-  std::future<void> thread;
-  std::vector<std::stop_source> songs;
-
-  Performance() = default;
-  Performance(const Performance&) = delete;
-  Performance& operator=(const Performance&) = delete;
-  ~Performance() {
-    for (std::stop_source& song : songs) song.request_stop();
+// The thread that performs the songs. It ends before the process does, told first to give up what
+// it has left: once the game quits no song is wanted, and the quit need not wait for them.
+struct Performer {
+  std::stop_source quit;
+  std::future<void> done;
+  Performer() = default;
+  Performer(const Performer&) = delete;
+  Performer& operator=(const Performer&) = delete;
+  ~Performer() {
+    quit.request_stop();
+    if (done.valid()) done.wait();
   }
 };
 
-Performance& Performer() {
-  static Performance performance;
-  return performance;
+Performer& ThePerformer() {
+  static Performer performer;
+  return performer;
 }
 
 std::vector<Song> Songs() { return {MorningWindow(), SunnySide(), LateLamps(), ClosingTime()}; }
@@ -195,7 +193,8 @@ engine::Ref<engine::AudioClip> Track(const Song& song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  Perform(song).WriteTo(clip);
+  engine::AudioClip::Samples samples = Perform(song);
+  clip.SetSamples(std::span<const int16_t>(samples.pcm), samples.channels, samples.frequency);
   return clip;
 }
 
@@ -207,36 +206,32 @@ void PerformTracks() {
   struct Order {
     Song song;
     std::promise<engine::AudioClip::Samples> samples;
-    std::stop_token stop;
+    std::stop_source stop;  // the clip's, which asks when it no longer wants the song
   };
-  Performance& performer = Performer();
   std::vector<Order> orders;
   for (Song& song : Songs()) {
     if (store.Find<engine::AudioClip>(song.name)) continue;
     auto& clip = store.Create<engine::AudioClip>(song.name);
     std::stop_source stop;
-    Order& order = orders.emplace_back(Order{std::move(song), {}, stop.get_token()});
+    Order& order = orders.emplace_back(Order{std::move(song), {}, stop});
     clip.SetPendingSamples(order.samples.get_future(), stop);
-    performer.songs.push_back(stop);
   }
   if (orders.empty()) return;
-  // The songs are performed on one thread, one after another: a song's mix of floats is
-  // twice its clip, and four mixed at once would set the process's peak of memory.
-  if (performer.thread.valid()) performer.thread.wait();
-  performer.thread = std::async(std::launch::async, [orders = std::move(orders)]() mutable {
-    for (Order& order : orders) {
-      if (order.stop.stop_requested()) {
-        order.samples.set_exception(std::make_exception_ptr(std::runtime_error("the song was called off")));
-        continue;
-      }
-      try {
-        engine::synth::Sound sound = Perform(order.song, order.stop);
-        order.samples.set_value({sound.Pcm(), sound.Channels(), sound.SampleRate()});
-      } catch (...) {
-        order.samples.set_exception(std::current_exception());
-      }
-    }
-  });
+  // The songs are performed on one thread, one after another: each holds its notes while it is
+  // mixed, and four at once would set the process's peak of memory.
+  Performer& performer = ThePerformer();
+  if (performer.done.valid()) performer.done.wait();
+  performer.done =
+      std::async(std::launch::async, [orders = std::move(orders), quit = performer.quit.get_token()]() mutable {
+        for (Order& order : orders) {
+          std::stop_callback giveUp(quit, [&order] { order.stop.request_stop(); });
+          try {
+            order.samples.set_value(Perform(order.song, order.stop.get_token()));
+          } catch (...) {
+            order.samples.set_exception(std::current_exception());
+          }
+        }
+      });
 }
 
 std::vector<engine::Ref<engine::AudioClip>> DayTracks() { return {Track(MorningWindow()), Track(SunnySide())}; }

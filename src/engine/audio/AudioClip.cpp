@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <chrono>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -32,7 +31,7 @@ float AudioClip::Length() const {
 const AudioClip& AudioClip::Settled() const {
   if (!pending_.valid()) return *this;
   Samples samples = pending_.get();
-  Store(samples.pcm.data(), samples.pcm.size(), sizeof(int16_t), samples.channels, samples.frequency);
+  Store(std::move(samples.pcm), {}, samples.channels, samples.frequency);
   float_ = false;
   return *this;
 }
@@ -49,24 +48,30 @@ void AudioClip::DropPending() {
 
 void AudioClip::SetSamples(std::span<const int16_t> samples, int channels, int frequency) {
   DropPending();
-  Store(samples.data(), samples.size(), sizeof(int16_t), channels, frequency);
+  Store({samples.begin(), samples.end()}, {}, channels, frequency);
   float_ = false;
 }
 
 void AudioClip::SetSamples(std::span<const float> samples, int channels, int frequency) {
   DropPending();
-  Store(samples.data(), samples.size(), sizeof(float), channels, frequency);
+  Store({}, {samples.begin(), samples.end()}, channels, frequency);
   float_ = true;
 }
 
-void AudioClip::Store(const void* samples, size_t count, size_t sampleBytes, int channels, int frequency) const {
+std::span<const std::byte> AudioClip::Data() const {
+  const AudioClip& c = Settled();
+  return c.float_ ? std::as_bytes(std::span(c.floats_)) : std::as_bytes(std::span(c.pcm_));
+}
+
+void AudioClip::Store(std::vector<int16_t> pcm, std::vector<float> floats, int channels, int frequency) const {
+  const size_t count = pcm.size() + floats.size();
   if (channels != 1 && channels != 2) throw ArgumentOutOfRangeError("channels", "a clip is mono or stereo");
   if (frequency <= 0 || frequency > kMaxFrequency) throw ArgumentOutOfRangeError("frequency");
   if (count % static_cast<size_t>(channels) != 0) throw ArgumentError("the samples do not fill whole frames");
   if (count / static_cast<size_t>(channels) > static_cast<size_t>(std::numeric_limits<int>::max()))
     throw ArgumentOutOfRangeError("samples");
-  data_.resize(count * sampleBytes);
-  if (count) std::memcpy(data_.data(), samples, data_.size());
+  pcm_ = std::move(pcm);
+  floats_ = std::move(floats);
   channels_ = channels;
   frequency_ = frequency;
   frames_ = static_cast<int>(count / static_cast<size_t>(channels));

@@ -45,18 +45,21 @@ class AudioClip final : public Asset {
   int Frames() const { return Settled().frames_; }
   float Length() const;
   bool IsFloat() const { return Settled().float_; }
-  std::span<const std::byte> Data() const { return Settled().data_; }
+  std::span<const std::byte> Data() const;
   // Grows with every SetSamples, so that the sound device uploads the clip again.
   uint32_t Version() const { return Settled().version_; }
 
  private:
   // The clip with its pending samples, if any, taken in.
   const AudioClip& Settled() const;
-  void Store(const void* samples, size_t count, size_t sampleBytes, int channels, int frequency) const;
+  // Takes the samples over rather than copying them: a track of music is many megabytes.
+  void Store(std::vector<int16_t> pcm, std::vector<float> floats, int channels, int frequency) const;
   void DropPending();
 
-  // The sound is mutable because a pending one arrives on the first read.
-  mutable std::vector<std::byte> data_;
+  // The sound is mutable because a pending one arrives on the first read. At most one of the
+  // two holds samples.
+  mutable std::vector<int16_t> pcm_;
+  mutable std::vector<float> floats_;
   mutable int channels_ = 1;
   mutable int frequency_ = 0;
   mutable int frames_ = 0;

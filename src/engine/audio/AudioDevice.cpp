@@ -24,6 +24,10 @@ constexpr float kMaxDistance = 40;
 constexpr float kRolloff = 1;
 // The silent mix follows the frames, but a stalled frame never mixes more than this.
 constexpr float kMaxSilentStepSeconds = 0.5f;
+// The sound device keeps its own copy of every clip it plays. A clip this large (music, some
+// six seconds of stereo and more) gives its copy back once no voice is playing it, so that
+// tracks that were played once do not stay in memory twice.
+constexpr size_t kKeptUploadBytes = size_t{1} << 20;
 
 // OpenAL is right-handed with -z ahead; the engine is left-handed with +z ahead.
 void ToAl(Vec3 v, ALfloat out[3]) {
@@ -49,6 +53,7 @@ struct AudioDevice::Impl {
   struct Upload {
     ALuint buffer = 0;
     uint32_t version = 0;
+    size_t bytes = 0;
   };
 
   // A voice asked to play a clip whose sound is still being made.
@@ -88,7 +93,8 @@ struct AudioDevice::Impl {
   ALuint NewSource();
   ALuint BufferOf(const AudioClip& clip);
   void Retire(ALuint buffer);
-  void RetireGoneClips();
+  void RetireUnneeded();
+  bool IsSounding(ALuint buffer) const;
   void UpdateListener();
   void Place(ALuint source, const AudioClip* clip, const VoiceSettings& settings) const;
   void Start(ALuint source, const AudioClip& clip, const VoiceSettings& settings);
@@ -171,7 +177,7 @@ ALuint AudioDevice::Impl::BufferOf(const AudioClip& clip) {
     log::Warningf("The clip \"{}\" cannot be played by this sound device", clip.Name());
     return 0;
   }
-  uploads[clip.Id()] = {buffer, clip.Version()};
+  uploads[clip.Id()] = {buffer, clip.Version(), clip.Data().size()};
   return buffer;
 }
 
@@ -189,15 +195,29 @@ void AudioDevice::Impl::Retire(ALuint buffer) {
   alDeleteBuffers(1, &buffer);
 }
 
-void AudioDevice::Impl::RetireGoneClips() {
+// The copies of clips that are gone, and of large clips that no voice is sounding.
+void AudioDevice::Impl::RetireUnneeded() {
   for (auto it = uploads.begin(); it != uploads.end();) {
-    if (objects::Find(it->first)) {
+    if (objects::Find(it->first) && (it->second.bytes < kKeptUploadBytes || IsSounding(it->second.buffer))) {
       ++it;
       continue;
     }
     Retire(it->second.buffer);
     it = uploads.erase(it);
   }
+}
+
+// Whether a voice holds the buffer playing or paused, so that it must stay.
+bool AudioDevice::Impl::IsSounding(ALuint buffer) const {
+  auto holds = [buffer](ALuint source) {
+    ALint held = 0;
+    alGetSourcei(source, AL_BUFFER, &held);
+    if (static_cast<ALuint>(held) != buffer) return false;
+    ALint state = State(source);
+    return state == AL_PLAYING || state == AL_PAUSED;
+  };
+  return std::ranges::any_of(oneShots, holds) ||
+         std::ranges::any_of(sources, [&](const AudioSource* source) { return holds(source->voice_); });
 }
 
 void AudioDevice::Impl::UpdateListener() {
@@ -326,10 +346,16 @@ std::vector<float> AudioDevice::Render(int frames) {
   return samples;
 }
 
+size_t AudioDevice::HeldBytes() const {
+  size_t bytes = 0;
+  for (const auto& [clip, upload] : impl_->uploads) bytes += upload.bytes;
+  return bytes;
+}
+
 void AudioDevice::Update() {
   Impl& m = *impl_;
   if (!m.context) return;
-  m.RetireGoneClips();
+  m.RetireUnneeded();
   m.StartWaiting();
   m.UpdateListener();
   for (AudioSource* source : m.sources)

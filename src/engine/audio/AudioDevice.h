@@ -55,6 +55,9 @@ class AudioDevice final : public WorldModule {
   // Loopback only: mixes the next `frames` frames, as interleaved stereo floats.
   std::vector<float> Render(int frames);
 
+  // The bytes of the copies of clips that the sound device holds.
+  size_t HeldBytes() const;
+
   // Positions, the listener and the silent mix, once a frame (loop::UpdateAudio).
   void Update();
 

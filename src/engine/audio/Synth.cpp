@@ -15,6 +15,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // A filter's cutoff stays below the Nyquist frequency, as a share of the rate.
 constexpr float kMaxCutoffShare = 0.49f;
 constexpr float kInt16Scale = 32767;
+// The frames MixDown mixes at a time.
+constexpr int kMixDownFrames = 1 << 15;
 
 // A raised-cosine ramp from 0 to 1: its slope is zero at both ends.
 float Smooth(float u) { return 0.5f - 0.5f * std::cos(kPi * std::clamp(u, 0.0f, 1.0f)); }
@@ -139,10 +141,11 @@ void Sound::Normalize(float peak) {
   if (float loudest = Peak(); loudest > 0) Scale(peak / loudest);
 }
 
+int16_t ToPcm(float sample) { return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kInt16Scale)); }
+
 std::vector<int16_t> Sound::Pcm() const {
   std::vector<int16_t> pcm(samples_.size());
-  for (size_t i = 0; i < pcm.size(); ++i)
-    pcm[i] = static_cast<int16_t>(std::lround(std::clamp(samples_[i], -1.0f, 1.0f) * kInt16Scale));
+  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = ToPcm(samples_[i]);
   return pcm;
 }
 
@@ -176,6 +179,70 @@ Sound Render(const Tone& tone, int sampleRate) {
   for (size_t i = 0; i < samples.size(); ++i)
     samples[i] *= tone.gain * tone.envelope.Level(static_cast<float>(i) / static_cast<float>(sampleRate), tone.seconds);
   return sound;
+}
+
+namespace {
+// Adds what `p` holds for the frames [begin, end) to `window`, stereo from `begin` on.
+void MixStretch(std::span<float> window, int begin, int end, const Placed& p) {
+  const Sound& s = *p.sound;
+  const int from = std::max(begin, p.frame), to = std::min(end, p.frame + s.Frames());
+  std::span<const float> in = s.Samples();
+  if (s.Channels() == 2) {
+    for (int f = from; f < to; ++f)
+      for (size_t c = 0; c < 2; ++c)
+        window[2 * static_cast<size_t>(f - begin) + c] += p.gain * in[2 * static_cast<size_t>(f - p.frame) + c];
+    return;
+  }
+  float angle = (std::clamp(p.pan, -1.0f, 1.0f) + 1) * kPi / 4;
+  const float sides[2] = {std::cos(angle), std::sin(angle)};
+  for (int f = from; f < to; ++f) {
+    auto at = 2 * static_cast<size_t>(f - begin);
+    float x = in[static_cast<size_t>(f - p.frame)];
+    window[at] += p.gain * sides[0] * x;
+    window[at + 1] += p.gain * sides[1] * x;
+  }
+}
+}  // namespace
+
+std::vector<int16_t> MixDown(std::span<const Placed> placed, float peak, const std::function<void(size_t)>& done,
+                             const std::stop_token& stop) {
+  int frames = 0;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    if (placed[i].frame < 0) throw ArgumentOutOfRangeError("placed", "a sound starts at frame 0 or later");
+    if (i > 0 && placed[i].frame < placed[i - 1].frame) throw ArgumentError("placed sounds go in the order they start");
+    frames = std::max(frames, placed[i].frame + placed[i].sound->Frames());
+  }
+  std::vector<float> window(2 * static_cast<size_t>(kMixDownFrames));
+  std::vector<int16_t> pcm;
+  float loudest = 0;
+  for (bool writing : {false, true}) {
+    const float scale = loudest > 0 ? peak / loudest : 1;
+    if (writing) pcm.reserve(2 * static_cast<size_t>(frames));
+    std::vector<size_t> sounding;
+    size_t next = 0;
+    for (int begin = 0; begin < frames; begin += kMixDownFrames) {
+      if (stop.stop_requested()) return {};
+      const int end = std::min(begin + kMixDownFrames, frames);
+      while (next < placed.size() && placed[next].frame < end) sounding.push_back(next++);
+      std::span<float> stretch(window.data(), 2 * static_cast<size_t>(end - begin));
+      std::ranges::fill(stretch, 0.0f);
+      for (size_t i : sounding) MixStretch(stretch, begin, end, placed[i]);
+      std::erase_if(sounding, [&](size_t i) {
+        bool over = placed[i].frame + placed[i].sound->Frames() <= end;
+        if (over && writing && done) done(i);
+        return over;
+      });
+      if (!writing)
+        for (float x : stretch) loudest = std::max(loudest, std::abs(x));
+      else
+        for (float x : stretch) pcm.push_back(ToPcm(x * scale));
+    }
+    if (writing && done) {
+      for (size_t i : sounding) done(i);
+      for (; next < placed.size(); ++next) done(next);
+    }
+  }
+  return pcm;
 }
 
 }  // namespace engine::synth

@@ -4,8 +4,10 @@
 // clip. Every rendered note starts and ends at exactly zero.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 namespace engine {
@@ -105,5 +107,24 @@ class Sound {
 
 // A tone as a mono sound: its hold plus its release.
 Sound Render(const Tone& tone, int sampleRate = kSampleRate);
+
+// A sample from -1 to 1 as 16-bit PCM; louder ones are clipped.
+int16_t ToPcm(float sample);
+
+// A sound placed in a mix: from `frame` on, scaled by `gain`, and a mono one panned as Sound::Mix pans.
+struct Placed {
+  const Sound* sound;
+  int frame;
+  float gain = 1;
+  float pan = 0;
+};
+
+// The placed sounds, in the order they start, mixed into interleaved stereo 16-bit samples whose loudest
+// reaches `peak`, as Sound::Mix, Normalize and Pcm would give them. The mix is made a stretch at a time,
+// twice over (once to find its loudest sample), so that no mix of floats of the whole length, twice the
+// size of the result, is ever held. `done(i)` is told once the i-th sound is no longer read, so that it
+// can be let go. Empty when `stop` is asked for before the end.
+std::vector<int16_t> MixDown(std::span<const Placed> placed, float peak, const std::function<void(size_t)>& done = {},
+                             const std::stop_token& stop = {});
 
 }  // namespace engine::synth

@@ -48,7 +48,7 @@ bool DrawParts(Texture& target, std::span<const Part> parts, const IconView& loo
   for (const Part& p : parts) list.Add(*p.mesh, *p.material, p.model, p.tint, distance);
   list.Finish();
   RenderStats stats;
-  renderer->Scene().DrawStudio(view, list, target.Framebuffer(), stats);
+  renderer->Scene().DrawStudio(view, list, target, stats);
   return true;
 }
 

@@ -51,7 +51,7 @@ class CanvasSystem final : public WorldModule {
   void SetViewProjection(std::function<Mat4(const Camera&)> viewProjection);
 
  private:
-  Sprite& MakeSprite(std::vector<uint8_t> rgba, int size, float border, float pixelsPerUnit);
+  Sprite& MakeSprite(std::vector<uint8_t> alpha, int size, float border, float pixelsPerUnit);
 
   const Input& input_;
   std::vector<Ref<Canvas>> canvases_;

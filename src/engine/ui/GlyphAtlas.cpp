@@ -14,8 +14,7 @@ constexpr int kGap = 1;
 constexpr int kSolidSize = 4;
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : width_(kStartSize), height_(kStartSize), rgba_(size_t(kStartSize) * kStartSize * 4, 0) {
-  for (size_t i = 0; i < rgba_.size(); i += 4) rgba_[i] = rgba_[i + 1] = rgba_[i + 2] = 255;
+GlyphAtlas::GlyphAtlas() : width_(kStartSize), height_(kStartSize), alpha_(size_t(kStartSize) * kStartSize, 0) {
   std::vector<uint8_t> solid(size_t(kSolidSize) * kSolidSize, 255);
   Vec2i origin;
   Add(kSolidSize, kSolidSize, solid.data(), kSolidSize, origin);
@@ -40,7 +39,7 @@ bool GlyphAtlas::Add(int width, int height, const uint8_t* distances, int pitch,
   for (int row = 0; row < height; ++row) {
     const uint8_t* source = distances + static_cast<ptrdiff_t>(row) * pitch;
     auto y = static_cast<size_t>(origin.y + height - 1 - row);
-    for (int x = 0; x < width; ++x) rgba_[(y * size_t(width_) + size_t(origin.x + x)) * 4 + 3] = source[x];
+    std::copy_n(source, width, alpha_.begin() + static_cast<ptrdiff_t>(y * size_t(width_) + size_t(origin.x)));
   }
   dirtyMin_ = dirtyMax_ == dirtyMin_ ? origin : glm::min(dirtyMin_, origin);
   dirtyMax_ = glm::max(dirtyMax_, origin + Vec2i(width, height));
@@ -65,12 +64,11 @@ bool GlyphAtlas::Grow() {
   if (width_ >= kMaxSize && height_ >= kMaxSize) return false;
   int newWidth = width_ <= height_ && width_ < kMaxSize ? width_ * 2 : width_;
   int newHeight = newWidth == width_ ? height_ * 2 : height_;
-  std::vector<uint8_t> grown(size_t(newWidth) * size_t(newHeight) * 4, 0);
-  for (size_t i = 0; i < grown.size(); i += 4) grown[i] = grown[i + 1] = grown[i + 2] = 255;
+  std::vector<uint8_t> grown(size_t(newWidth) * size_t(newHeight), 0);
   for (int y = 0; y < height_; ++y)
-    std::copy_n(rgba_.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(width_) * 4), size_t(width_) * 4,
-                grown.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(newWidth) * 4));
-  rgba_ = std::move(grown);
+    std::copy_n(alpha_.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(width_)), size_t(width_),
+                grown.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(newWidth)));
+  alpha_ = std::move(grown);
   width_ = newWidth;
   height_ = newHeight;
   resized_ = true;
@@ -88,14 +86,14 @@ Texture& GlyphAtlas::GetTexture() {
 void GlyphAtlas::Upload() {
   Texture& texture = GetTexture();
   if (resized_) {
-    texture.SetPixels(width_, height_, rgba_);
+    texture.SetAlpha(width_, height_, alpha_);
   } else if (dirtyMax_ != dirtyMin_) {
     Vec2i size = dirtyMax_ - dirtyMin_;
-    std::vector<uint8_t> region(size_t(size.x) * size_t(size.y) * 4);
+    std::vector<uint8_t> region(size_t(size.x) * size_t(size.y));
     for (int y = 0; y < size.y; ++y)
       std::copy_n(
-          rgba_.begin() + static_cast<ptrdiff_t>((size_t(dirtyMin_.y + y) * size_t(width_) + size_t(dirtyMin_.x)) * 4),
-          size_t(size.x) * 4, region.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(size.x) * 4));
+          alpha_.begin() + static_cast<ptrdiff_t>(size_t(dirtyMin_.y + y) * size_t(width_) + size_t(dirtyMin_.x)),
+          size_t(size.x), region.begin() + static_cast<ptrdiff_t>(size_t(y) * size_t(size.x)));
     texture.UpdateRegion(dirtyMin_.x, dirtyMin_.y, size.x, size.y, region);
   }
   resized_ = false;

@@ -38,7 +38,7 @@ class GlyphAtlas {
   bool Grow();
 
   int width_, height_;
-  std::vector<uint8_t> rgba_;
+  std::vector<uint8_t> alpha_;  // a white image's alpha: the glyphs' distances
   std::vector<Shelf> shelves_;
   std::unique_ptr<Texture> texture_;
   bool resized_ = true;

@@ -20,22 +20,23 @@ float RoundedDistance(Vec2 pixel, float size, float inset, float radius) {
   return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
 
+// The alpha of a white image, one byte a pixel.
 template <class Alpha>
 std::vector<uint8_t> Paint(int size, Alpha&& alpha) {
-  std::vector<uint8_t> rgba(size_t(size) * size_t(size) * 4, 255);
+  std::vector<uint8_t> coverage(size_t(size) * size_t(size));
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       float a = mathf::Clamp01(alpha(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)));
-      rgba[(size_t(y) * size_t(size) + size_t(x)) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255.0f));
+      coverage[size_t(y) * size_t(size) + size_t(x)] = static_cast<uint8_t>(std::lround(a * 255.0f));
     }
-  return rgba;
+  return coverage;
 }
 }  // namespace
 
-Sprite& CanvasSystem::MakeSprite(std::vector<uint8_t> rgba, int size, float border, float pixelsPerUnit) {
+Sprite& CanvasSystem::MakeSprite(std::vector<uint8_t> alpha, int size, float border, float pixelsPerUnit) {
   auto texture = std::make_unique<Texture>();
   texture->SetName("generated card");
-  texture->SetPixels(size, size, rgba);
+  texture->SetAlpha(size, size, alpha);
   auto sprite = std::make_unique<Sprite>();
   sprite->SetName("generated card");
   sprite->Set(*texture, {0, 0, static_cast<float>(size), static_cast<float>(size)}, Vec4(border), pixelsPerUnit);

@@ -126,6 +126,30 @@ TEST_F(LoopbackTest, AGoneClipStopsWhatPlayedIt) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
+// A long track's copy in the device goes once nothing sounds it, and comes back when it plays again;
+// short clips keep theirs.
+TEST_F(LoopbackTest, ALongTrackIsHeldByTheDeviceOnlyWhileItSounds) {
+  auto track = Tone(8, 2);
+  auto& source = Node::Create("music").AddComponent<AudioSource>();
+  source.SetClip(track.get());
+  source.Play();
+  device.PlayOneShot(clip.get(), Vec3(0), 1);
+  const size_t both = device.HeldBytes();
+  EXPECT_EQ(both, track->Data().size() + clip->Data().size());
+  source.Pause();
+  world.RunFrame(1 / 60.0f);
+  EXPECT_EQ(device.HeldBytes(), both) << "a paused track resumes where it was";
+  source.UnPause();
+  EXPECT_GT(Measure(device.Render(kBlock)).Both(), 0.1f);
+  source.Stop();
+  device.Render(kRate);  // the one-shot ends too
+  world.RunFrame(1 / 60.0f);
+  EXPECT_EQ(device.HeldBytes(), clip->Data().size());
+  source.Play();
+  EXPECT_GT(Measure(device.Render(kBlock)).Both(), 0.1f);
+  EXPECT_EQ(device.HeldBytes(), both);
+}
+
 TEST(SilentAudio, PlaybackKeepsTimeWithTheFrames) {
   World world;
   audio::Install(world, {AudioOutput::Silent, kRate});

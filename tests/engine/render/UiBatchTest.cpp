@@ -13,13 +13,13 @@ class UiBatchTest : public RenderFixture {
     target_ = &Texture::CreateRenderTarget("ui", 32, 32);
     Eye(target_);
   }
-  static void Quad(UiBatch& batch, Rect r, const Color& color) {
+  static void Quad(UiBatch& batch, Rect r, const Color& color, const Texture* texture = nullptr) {
     const UiVertex v[4] = {{{r.x, r.y, 0}, {0, 0}, color},
                            {{r.x, r.y + r.height, 0}, {0, 1}, color},
                            {{r.x + r.width, r.y + r.height, 0}, {1, 1}, color},
                            {{r.x + r.width, r.y, 0}, {1, 0}, color}};
     const uint16_t i[6] = {0, 1, 2, 0, 2, 3};
-    batch.Draw(nullptr, v, i);
+    batch.Draw(texture, v, i);
   }
   std::vector<uint8_t> Draw(const std::function<void(UiBatch&)>& draw) {
     renderer_->SetUiDrawer([&](UiBatch& batch, const Camera* camera, Vec2 size) {
@@ -72,6 +72,24 @@ TEST_F(UiBatchTest, AMaskAfterACanvasEndedInsideOneShowsOnlyInsideItsOwnShape) {
   });
   ExpectNear(PixelAt(p, 32, 4, 16), {255, 0, 0, 255});
   ExpectNear(PixelAt(p, 32, 24, 16), {0, 0, 0, 255});
+}
+
+// An image given as alpha alone is white under the vertex colour, and a region of it is replaced in
+// single bytes too.
+TEST_F(UiBatchTest, AnAlphaTextureTintsByItsAlpha) {
+  Texture alpha;
+  const std::vector<uint8_t> half = {255, 0, 255, 0};  // 2 x 2: opaque on the left, clear on the right
+  alpha.SetAlpha(2, 2, half, TextureFilter::Nearest);
+  std::vector<uint8_t> p = Draw([&](UiBatch& b) { Quad(b, {0, 0, 32, 16}, Color::Hex(0x20C040), &alpha); });
+  ExpectNear(PixelAt(p, 32, 4, 8), {0x20, 0xC0, 0x40, 255});
+  ExpectNear(PixelAt(p, 32, 28, 8), {0, 0, 0, 255});
+
+  const std::vector<uint8_t> opaque = {255};
+  alpha.UpdateRegion(1, 0, 1, 1, opaque);
+  p = Draw([&](UiBatch& b) { Quad(b, {0, 0, 32, 16}, Color::White(), &alpha); });
+  ExpectNear(PixelAt(p, 32, 28, 4), {255, 255, 255, 255});
+  ExpectNear(PixelAt(p, 32, 28, 12), {0, 0, 0, 255});
+  EXPECT_THROW(alpha.UpdateRegion(0, 0, 1, 1, std::vector<uint8_t>(4, 255)), ArgumentError);  // RGBA into alpha
 }
 
 TEST_F(UiBatchTest, ConsecutiveDrawsWithOneTextureAreOneCall) {

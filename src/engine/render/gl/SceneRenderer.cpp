@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/ColorSpace.h"
+#include "engine/render/gl/Context.h"
 
 namespace engine::gl {
 namespace {
@@ -19,7 +20,9 @@ SceneRenderer::SceneRenderer()
   meshes_.SetDefaultTextures(white_->Handle(), black_->Handle());
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+  if (studioDepth_ && HasContext()) glDeleteRenderbuffers(1, &studioDepth_);
+}
 
 ViewUniforms SceneRenderer::Uniforms(const View& view, const RenderWorld& world) const {
   const LightingSettings& l = world.lighting;
@@ -115,8 +118,21 @@ void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const Re
   SetBlendState(BlendMode::Opaque, false);
 }
 
-void SceneRenderer::DrawStudio(const View& view, const DrawList& list, uint32_t framebuffer, RenderStats& stats) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+void SceneRenderer::LendStudioDepth(const Texture& target) {
+  Vec2i size{target.Width(), target.Height()};
+  if (!studioDepth_) glGenRenderbuffers(1, &studioDepth_);
+  if (size != studioDepthSize_) {
+    glBindRenderbuffer(GL_RENDERBUFFER, studioDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    studioDepthSize_ = size;
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, studioDepth_);
+}
+
+void SceneRenderer::DrawStudio(const View& view, const DrawList& list, const Texture& target, RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+  const bool lent = !target.HasDepth();
+  if (lent) LendStudioDepth(target);
   glViewport(0, 0, view.size.x, view.size.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -136,6 +152,7 @@ void SceneRenderer::DrawStudio(const View& view, const DrawList& list, uint32_t 
   meshes_.Draw(list.Opaque(), list.Instances(), u, false, stats);
   meshes_.Draw(list.Transparent(), list.Instances(), u, false, stats);
   SetBlendState(BlendMode::Opaque, false);
+  if (lent) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

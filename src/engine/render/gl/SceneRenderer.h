@@ -19,6 +19,8 @@ class SceneRenderer {
  public:
   SceneRenderer();
   ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Renders the sun's shadow map around `view`, for the views drawn after it; without it views are unshadowed.
   void RenderShadows(const View& view, const RenderWorld& world, RenderStats& stats);
   void ClearShadows() { shadowsReady_ = false; }
@@ -26,14 +28,16 @@ class SceneRenderer {
   // world's depth is still there, before the overlay layers clear it.
   void DrawView(const View& view, const RenderWorld& world, RenderStats& stats,
                 const std::function<void()>& beforeOverlay = {});
-  // Draws a list made up in code into `framebuffer`, under a fixed light from the view's upper left (icons).
-  void DrawStudio(const View& view, const DrawList& list, uint32_t framebuffer, RenderStats& stats);
+  // Draws a list made up in code into the render target `target`, under a fixed light from the view's
+  // upper left (icons). A target without depth of its own borrows the studio's for the draw.
+  void DrawStudio(const View& view, const DrawList& list, const Texture& target, RenderStats& stats);
   ShaderLibrary& Shaders() { return shaders_; }
   uint32_t WhiteTexture() const { return white_->Handle(); }
 
  private:
   ViewUniforms Uniforms(const View& view, const RenderWorld& world) const;
   void Clear(const View& view, const RenderWorld& world) const;
+  void LendStudioDepth(const Texture& target);
   void DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
                   RenderStats& stats);
 
@@ -49,6 +53,9 @@ class SceneRenderer {
   ContactShadows contactShadows_;
   Billboards billboards_;
   OutlinePass outlines_;
+  // The depth buffer lent to render targets without their own, and its size.
+  uint32_t studioDepth_ = 0;
+  Vec2i studioDepthSize_{0};
 };
 
 }  // namespace engine::gl
