@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "game/ScriptedPlayer.h"
 #include "game/gifts/RewardedItemBoxSpawner.h"
@@ -109,6 +110,13 @@ const std::string kAfterTutorial = std::string(HEMLINE_TEST_FIXTURES) + "/after-
 
 class PlaythroughTest : public testing::ScriptedPlayer {
  protected:
+  // The calendar stands still: the save keeps the day it was last played on, and two runs that
+  // straddle midnight would otherwise differ in it.
+  PlaythroughTest() {
+    engine::clock::SetSource([] { return kNoonOfTheRun; });
+  }
+  ~PlaythroughTest() override { engine::clock::SetSource({}); }
+  static constexpr double kNoonOfTheRun = 1'767'268'800.0;  // 2026-01-01 12:00 UTC
   // Nothing boots before a test has chosen its store.
   void SetUp() override {}
   // A new game on an empty store, from the loading screen.
@@ -188,11 +196,19 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       for (const auto& ref : store().spawnedItemBoxes)
         if (!box && ref && Wanted(*ref)) box = ref.TryGet();
       if (!box) return;
-      // The box's origin is its base, on the floor; the crosshair goes to its middle.
-      GoAndAim(box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0), kBoxReach);
-      // Delivered boxes stand close together: one in front of this one will do as well.
-      if (Interactable* pointed = walker().pointingObject.TryGet())
-        if (auto* other = pointed->GetNode().GetComponent<ItemBox>(); other && Wanted(*other)) box = other;
+      // The box's origin is its base, on the floor; the crosshair goes to its middle. Delivered boxes
+      // stand close together: one in front of this one will do as well; where something else is in
+      // the way, the player walks round the box.
+      Vec3 middle = box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0);
+      GoAndAim(middle, kBoxReach);
+      for (int side = 0; side <= 8; ++side) {
+        if (Interactable* pointed = walker().pointingObject.TryGet())
+          if (auto* other = pointed->GetNode().GetComponent<ItemBox>(); other && Wanted(*other)) box = other;
+        if (side == 8 || walker().pointingObject.TryGet() == box) break;
+        float angle = static_cast<float>(side) * kEighthTurn;
+        Approach(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * kBoxReach, kStandHere);
+        TurnTowards(middle);
+      }
       ASSERT_EQ(walker().pointingObject.TryGet(), box)
           << "the crosshair is not on the box, "
           << glm::distance(walker().GetTransform().Position(), box->GetTransform().Position())
@@ -253,6 +269,7 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     }
   }
   static constexpr float kQuarterTurn = 1.5708f;
+  static constexpr float kEighthTurn = 0.785398f;
 
   // Every stocked area at the market price, typed on the price editor's keypad.
   // The tag of the neighbouring area can be the one under the crosshair: the editor that opened
@@ -323,7 +340,8 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       BuyLicence(i);
       break;
     }
-    for (size_t i = 0; i < store().allSections.size(); ++i) {
+    // Floor only once there is a second licence's goods to show on it.
+    for (size_t i = 0; i < store().allSections.size() && store().licenses.size() > 1; ++i) {
       SectionSO& section = *store().allSections[i]->sectionData;
       bool open = std::ranges::any_of(store().sectionsUnlocked, [&](const auto& s) { return s.TryGet() == &section; });
       if (open) continue;
