@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "game/ScriptedPlayer.h"
 #include "game/gifts/RewardedItemBoxSpawner.h"
@@ -109,6 +110,13 @@ const std::string kAfterTutorial = std::string(HEMLINE_TEST_FIXTURES) + "/after-
 
 class PlaythroughTest : public testing::ScriptedPlayer {
  protected:
+  // The calendar stands still: the save keeps the day it was last played on, and two runs that
+  // straddle midnight would otherwise differ in it.
+  PlaythroughTest() {
+    engine::clock::SetSource([] { return kNoonOfTheRun; });
+  }
+  ~PlaythroughTest() override { engine::clock::SetSource({}); }
+  static constexpr double kNoonOfTheRun = 1'767'268'800.0;  // 2026-01-01 12:00 UTC
   // Nothing boots before a test has chosen its store.
   void SetUp() override {}
   // A new game on an empty store, from the loading screen.
@@ -126,6 +134,8 @@ class PlaythroughTest : public testing::ScriptedPlayer {
 
   struct Figures {
     int day;
+    float evening;  // cash after the day's tax, before the order
+    bool reordered;
     float cash;
     int stock;
     int licences;
@@ -186,11 +196,19 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       for (const auto& ref : store().spawnedItemBoxes)
         if (!box && ref && Wanted(*ref)) box = ref.TryGet();
       if (!box) return;
-      // The box's origin is its base, on the floor; the crosshair goes to its middle.
-      GoAndAim(box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0), kBoxReach);
-      // Delivered boxes stand close together: one in front of this one will do as well.
-      if (Interactable* pointed = walker().pointingObject.TryGet())
-        if (auto* other = pointed->GetNode().GetComponent<ItemBox>(); other && Wanted(*other)) box = other;
+      // The box's origin is its base, on the floor; the crosshair goes to its middle. Delivered boxes
+      // stand close together: one in front of this one will do as well; where something else is in
+      // the way, the player walks round the box.
+      Vec3 middle = box->GetTransform().Position() + Vec3(0, kBoxMiddle, 0);
+      GoAndAim(middle, kBoxReach);
+      for (int side = 0; side <= 8; ++side) {
+        if (Interactable* pointed = walker().pointingObject.TryGet())
+          if (auto* other = pointed->GetNode().GetComponent<ItemBox>(); other && Wanted(*other)) box = other;
+        if (side == 8 || walker().pointingObject.TryGet() == box) break;
+        float angle = static_cast<float>(side) * kEighthTurn;
+        Approach(middle + Vec3(std::cos(angle), 0, std::sin(angle)) * kBoxReach, kStandHere);
+        TurnTowards(middle);
+      }
       ASSERT_EQ(walker().pointingObject.TryGet(), box)
           << "the crosshair is not on the box, "
           << glm::distance(walker().GetTransform().Position(), box->GetTransform().Position())
@@ -201,7 +219,10 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       if (!box->isOpened) TapAction(Words().openString);
       Seconds(0.5f);
       for (ItemArea* area = AreaFor(*box->itemData); area && !box->itemList.empty(); area = AreaFor(*box->itemData)) {
-        GoAndAim(area->GetTransform().TransformPoint({0, 0.1f, 0}), 1.4f);
+        Vec3 middle = area->GetTransform().TransformPoint({0, 0.1f, 0});
+        GoAndAim(middle, 1.4f);
+        Frames(2);
+        if (box->pointingArea.TryGet() != area) FaceArea(*area, middle);
         ASSERT_EQ(box->pointingArea.TryGet(), area) << "the box does not point at the shelf";
         size_t before = box->itemList.size();
         while (!box->itemList.empty() && ActionButton(Words().placeString)) {
@@ -217,24 +238,60 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       } else {
         // Back where it lay, clear of the shelves, where the hands may let go.
         GoAndAim(lay, kBoxReach);
-        TapAction(Words().throwString);
-        Seconds(1);
+        PutDown();
       }
-      ASSERT_EQ(walker().pickupObject.TryGet(), nullptr) << "the box is still in the hands";
+      ASSERT_EQ(walker().pickupObject.TryGet(), nullptr)
+          << "the box is still in the hands, " << box->itemList.size() << " units left; shown: " << Panels();
     }
   }
 
+  // Walks round to the front of the area, where its price tag faces, and aims at `target`: from the
+  // side of a long shelf, the crosshair meets the area's volume before the tag.
+  void FaceArea(const ItemArea& area, Vec3 target) {
+    Vec3 out = area.price->GetTransform().Position() - area.GetTransform().Position();
+    out.y = 0;
+    if (glm::length(out) > 0.01f) Approach(target + glm::normalize(out) * kInFront, kStandHere);
+    GoAndAim(target, 1.5f);
+  }
+  static constexpr float kInFront = 1.2f;
+  static constexpr float kStandHere = 0.3f;
+
+  // Lets go of the box in the hands; where the hands are too close to something, turns and tries again.
+  void PutDown() {
+    for (int turn = 0; turn < 8 && walker().pickupObject; ++turn) {
+      if (turn > 0) {
+        Vec3 ahead = eyes().Forward();
+        float heading = std::atan2(ahead.x, ahead.z) + static_cast<float>(turn) * kQuarterTurn;
+        TurnTowards(eyes().Position() + Vec3(std::sin(heading), -0.5f, std::cos(heading)) * 2.0f);
+      }
+      TapAction(Words().throwString);
+      Seconds(1);
+    }
+  }
+  static constexpr float kQuarterTurn = 1.5708f;
+  static constexpr float kEighthTurn = 0.785398f;
+
   // Every stocked area at the market price, typed on the price editor's keypad.
+  // The tag of the neighbouring area can be the one under the crosshair: the editor that opened
+  // names the product it prices.
   void PriceShelves() {
     for (ItemArea* area : Areas()) {
-      ItemSO* product = area->itemData.TryGet();
-      if (!product || std::abs(product->price - product->marketPrice) < 0.005f) continue;
+      ItemSO* wanted = area->itemData.TryGet();
+      if (!wanted || std::abs(wanted->price - wanted->marketPrice) < 0.005f) continue;
       // The price tag, as the tutorial's arrow shows: the middle of a full area can be the shelf's frame.
       GoAndAim(area->price->GetTransform().Position(), 1.5f);
+      Frames(2);
+      if (!ActionButton(Words().setPriceString)) FaceArea(*area, area->price->GetTransform().Position());
       TapAction(Words().setPriceString);
       if (HasFatalFailure() || HasFailure()) return;
       Seconds(0.5f);
-      SetPrice& editor = *area->changePriceCam->GetComponentInChildren<SetPrice>(true);
+      std::vector<SetPrice*> editors;
+      world->FindAll(editors);
+      auto open = std::ranges::find_if(editors, [](SetPrice* e) { return e->GetNode().ActiveInHierarchy(); });
+      ASSERT_NE(open, editors.end()) << "no price editor opened";
+      SetPrice& editor = **open;
+      ItemSO* product = editor.itemData.TryGet();
+      ASSERT_NE(product, nullptr);
       engine::Node& panel = *editor.GetNode().FindChild("panel");
       TapNode(*panel.FindChild("price"));
       Seconds(0.6f);
@@ -271,10 +328,11 @@ class PlaythroughTest : public testing::ScriptedPlayer {
   }
   static constexpr int kLastHourToRestock = 20;
 
-  // At the computer after the day: a licence, a section, then goods for every free shelf.
-  void Order(int day) {
+  // At the computer after the day: a licence, a section, then goods for every free shelf. True
+  // when goods were bought.
+  bool Order() {
     OpenComputer();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure()) return false;
     for (size_t i = 0; i < store().allLicensesData.size(); ++i) {
       LicenseSO& licence = *store().allLicensesData[i];
       bool owned = std::ranges::any_of(store().licenses, [&](const auto& l) { return l.TryGet() == &licence; });
@@ -282,7 +340,8 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       BuyLicence(i);
       break;
     }
-    for (size_t i = 0; i < store().allSections.size(); ++i) {
+    // Floor only once there is a second licence's goods to show on it.
+    for (size_t i = 0; i < store().allSections.size() && store().licenses.size() > 1; ++i) {
       SectionSO& section = *store().allSections[i]->sectionData;
       bool open = std::ranges::any_of(store().sectionsUnlocked, [&](const auto& s) { return s.TryGet() == &section; });
       if (open) continue;
@@ -307,9 +366,10 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       ordered_.push_back(product);
     }
     ordered_.clear();
-    if (budget < store().cash) CheckOut();
+    bool buying = budget < store().cash;
+    if (buying) CheckOut();
     CloseComputer();
-    (void)day;
+    return buying;
   }
   int InBoxes(const ItemSO& product) const {
     int units = 0;
@@ -331,8 +391,10 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     return nullptr;
   }
 
-  Figures Record(int day) const {
+  Figures Record(int day, float evening, bool reordered) const {
     return {day,
+            evening,
+            reordered,
             store().cash,
             Stock(),
             static_cast<int>(store().licenses.size()),
@@ -378,17 +440,22 @@ class PlaythroughTest : public testing::ScriptedPlayer {
       AnswerTheRateBox();
       LeaveCounter();
       if (StoreBoard::Instance->isStoreOpen) FlipTheSign();
-      Order(day);
+      float evening = store().cash;
+      bool reordered = Order();
       if (HasFatalFailure()) return figures;
-      figures.push_back(Record(day));
+      figures.push_back(Record(day, evening, reordered));
       const Figures& f = figures.back();
-      std::printf("day %d: cash %.2f, stock %d, licences %d, sections %d, level %d, served %d\n", f.day, f.cash,
-                  f.stock, f.licences, f.sections, f.level, f.served);
+      std::printf(
+          "day %d: cash %.2f before the order, %.2f after, stock %d, licences %d, sections %d, level %d, served %d\n",
+          f.day, f.evening, f.cash, f.stock, f.licences, f.sections, f.level, f.served);
+      std::fflush(stdout);
       EXPECT_TRUE(f.stock > 0 || f.cash >= kReserve) << "day " << day << " left neither stock nor money";
     }
     return figures;
   }
   void CheckMilestones(const std::vector<Figures>& figures) {
+    ASSERT_FALSE(figures.empty());
+    EXPECT_TRUE(figures[0].reordered) << "no order after the first shop day";
     for (const Figures& f : figures) {
       if (f.day >= kSecondLicenceBy) EXPECT_GE(f.licences, 2) << "no second licence by day " << f.day;
       if (f.day >= kSectionBy) EXPECT_GE(f.sections, 1) << "no section by day " << f.day;
@@ -414,6 +481,7 @@ TEST_F(PlaythroughTest, TheFirstShopDayEndsInItsReportAndAnOrder) {
   std::vector<Figures> figures = PlayDays(1, false);
   ASSERT_EQ(figures.size(), 1U);
   EXPECT_GT(figures[0].served, 0);
+  EXPECT_TRUE(figures[0].reordered);
   EXPECT_GT(figures[0].stock, 0) << "the evening's order restocks the shelves";
 }
 

@@ -262,12 +262,22 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     ExpectStep(ObjectiveManager::kDefaultLastTutorialIndex, 20);
   }
 
-  // Walks to the bin with what the hands hold and throws it in.
+  // Walks to the bin with what the hands hold and throws it in. Where a wall or a shelf is too
+  // close to throw, walks round the bin and throws from another side.
   void ThrowAway() {
     TrashBin& bin = *world->FindFirst<TrashBin>();
-    GoAndAim(bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0), 1.8f);
+    engine::Vec3 mouth = bin.GetTransform().Position() + engine::Vec3(0, 0.5f, 0);
+    GoAndAim(mouth, 1.8f);
     TapAction(Words().throwString);
     Seconds(1);
+    for (int side = 0; side < 8 && walker().pickupObject; ++side) {
+      float angle = static_cast<float>(side) * 0.785398f;
+      engine::Vec3 stand = bin.GetTransform().Position() + engine::Vec3(std::cos(angle), 0, std::sin(angle)) * 1.6f;
+      Approach(stand, 0.3f);
+      TurnTowards(mouth);
+      TapAction(Words().throwString);
+      Seconds(1);
+    }
   }
   // A quick tap on what the crosshair points at.
   void TapAhead() { Tap(Centre(), kQuickTap); }
