@@ -36,6 +36,9 @@ engine::Text& Chip(RectTransform& card, const char* name, float x, float width, 
                                     {kChipIcon + theme::kSpace1, 0}, {0, 0.5f});
   engine::Text& text = kit::Label(value, "00", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleLeft);
   text.SetFontStyle(engine::FontStyle::Bold);
+  // Digits differ in width: a wide time or a long run of days shrinks on its one line, never wraps.
+  text.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+  text.SetBestFit(true, theme::kTextSmall, theme::kTextLarge);
   return text;
 }
 

@@ -19,7 +19,15 @@ struct TextBox {
   std::string path;
   const engine::Node* widget;  // the HUD part the text belongs to
   engine::Vec2 min, max;       // screen pixels
+  bool fits;                   // the words stay inside their own rectangle
+  bool icon;
 };
+
+// A glyph of the icon font (one private-use character, stored in three bytes from 0xEE): it fills its
+// square, so its line reaches past the square's edges by design.
+bool IsIcon(const std::string& text) {
+  return text.size() == 3 && (static_cast<unsigned char>(text[0]) & 0xFE) == 0xEE;
+}
 
 std::string PathOf(const engine::Node& node, const engine::Node& root) {
   std::string path = node.Name();
@@ -43,7 +51,12 @@ std::vector<TextBox> ShownTexts(const UIManager& hud) {
         auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
         if (!rect) return;
         auto corners = rect->WorldCorners();
-        boxes.push_back({PathOf(node, *layer), widget, {corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}});
+        boxes.push_back({PathOf(node, *layer),
+                         widget,
+                         {corners[0].x, corners[0].y},
+                         {corners[2].x, corners[2].y},
+                         text->Layout().fits,
+                         IsIcon(text->GetText())});
       });
     }
   return boxes;
@@ -84,11 +97,28 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
         const TextBox& a = boxes[i];
         EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max.x <= screen.x + 0.5f && a.max.y <= screen.y + 0.5f)
             << a.path << " leaves the screen: " << a.min.x << "," << a.min.y << " " << a.max.x << "," << a.max.y;
+        EXPECT_TRUE(a.fits || a.icon) << a.path << " spills out of its rectangle";
         for (size_t j = i + 1; j < boxes.size(); ++j)
           if (a.widget != boxes[j].widget)
             EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path;
       }
     }
+}
+
+// The clock's digits are not all as wide: the widest day and times stay on one line inside the chip.
+TEST_F(HudLayoutTest, TheClockShowsItsWidestValuesOnOneLine) {
+  struct Case {
+    engine::Text* label;
+    const char* value;
+  };
+  for (const Case& c : {Case{hud().day.TryGet(), "00"}, Case{hud().day.TryGet(), "888"},
+                        Case{hud().time.TryGet(), "08:40"}, Case{hud().time.TryGet(), "20:48"}}) {
+    ASSERT_NE(c.label, nullptr);
+    c.label->SetText(c.value);
+    const engine::TextLayoutResult& layout = c.label->Layout();
+    EXPECT_TRUE(layout.fits) << c.value;
+    EXPECT_LT(layout.extent.y, 1.5f * c.label->ShownSize()) << c.value << " takes more than one line";
+  }
 }
 
 }  // namespace
