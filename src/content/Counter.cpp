@@ -37,6 +37,7 @@ constexpr float kSlotsLeft = -0.55f;
 constexpr Vec3 kChangeSpawn{0.86f, counter::kTopHeight + 0.14f, -0.3f};
 constexpr Vec3 kChangeStack{0.7f, counter::kTopHeight + 0.004f, 0.28f};
 constexpr float kCameraDepth = 2;
+constexpr engine::Vec2 kCameraStep{0.65f, 0.25f};  // to the right, and back
 // The screen: a world canvas of this many units per metre.
 constexpr float kScreenUnits = 1000;
 constexpr engine::Color kScreenInk = engine::Color::Hex(0xEAF4F2);
@@ -145,7 +146,13 @@ void Camera(Transform& counter, game::CashierTable& table, const Transform& play
   engine::Camera& eye = *refs.mainCam;
   float eyeHeight = eye.GetTransform().Position().y - refs.player->GetTransform().Position().y;
   Node& node = Node::Create("counter camera", &counter);
-  node.GetTransform().SetPosition(playerSpot.Position() + Vec3(0, eyeHeight, 0));
+  // The camera keeps the player's angles but stands a step behind the player and to the till's side,
+  // so that the till's screen stays in view clear of the clock and the gift button, on a 4:3 screen too.
+  Vec3 forward = playerSpot.Rotation() * Vec3(0, 0, 1);
+  Vec3 ahead = engine::SafeNormalize(Vec3(forward.x, 0, forward.z));
+  Vec3 right{ahead.z, 0, -ahead.x};
+  Vec3 step = right * kCameraStep.x - ahead * kCameraStep.y;
+  node.GetTransform().SetPosition(playerSpot.Position() + Vec3(0, eyeHeight, 0) + step);
   node.GetTransform().SetRotation(playerSpot.Rotation());
   node.AddComponent<engine::Camera>([&](engine::Camera& c) {
     c.SetFieldOfView(eye.FieldOfView());

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/locale/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
+#include "game/checkout/CashierTable.h"
+#include "game/customers/OpenShopFixture.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
@@ -118,6 +122,39 @@ TEST_F(HudLayoutTest, TheClockShowsItsWidestValuesOnOneLine) {
     const engine::TextLayoutResult& layout = c.label->Layout();
     EXPECT_TRUE(layout.fits) << c.value;
     EXPECT_LT(layout.extent.y, 1.5f * c.label->ShownSize()) << c.value << " takes more than one line";
+  }
+}
+
+class CounterViewTest : public testing::OpenShopTest {};
+
+// At the counter the till's screen, which shows the total and the change, is wholly in view and
+// no text or icon of the HUD lies over it.
+TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
+  WorkTheCounter();
+  ASSERT_TRUE(counter().cashierCam->ActiveInHierarchy());
+  const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
+  auto& screen = dynamic_cast<engine::RectTransform&>(counter().title->GetNode().Parent()->GetTransform());
+  for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    input().SetScreenSize(size);
+    if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
+    Frames(2);
+    TextBox till{"till screen", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+    // The screen's plate and every line written on it.
+    screen.GetNode().Walk([&](engine::Node& node) {
+      auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
+      if (!rect) return;
+      for (engine::Vec3 corner : rect->WorldCorners()) {
+        engine::Vec3 pixel = eye.WorldToScreenPoint(corner);
+        till.min = glm::min(till.min, engine::Vec2(pixel));
+        till.max = glm::max(till.max, engine::Vec2(pixel));
+      }
+    });
+    EXPECT_TRUE(till.min.x >= 0 && till.min.y >= 0 && till.max.x <= size.x && till.max.y <= size.y)
+        << "the till's screen reaches out of view: " << till.min.x << "," << till.min.y << " " << till.max.x << ","
+        << till.max.y;
+    for (const TextBox& text : ShownTexts(*refs().uiManager))
+      EXPECT_FALSE(Overlap(text, till)) << text.path << " covers the till's screen";
   }
 }
 
