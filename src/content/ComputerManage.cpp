@@ -24,6 +24,7 @@ constexpr float kSlot = 64;
 constexpr float kNameWidth = 300;
 constexpr Vec2 kBuyButton{220, theme::kTouch};
 constexpr Vec2 kServiceCell{740, 420};
+constexpr engine::Color kLevelChip = engine::Color::Hex(0x14161A);
 
 engine::Text& Value(RectTransform& rect, float size, const engine::Color& color, engine::TextAnchor align) {
   engine::Text& text = kit::Label(rect, "", size, color, align);
@@ -155,10 +156,12 @@ Service& ServiceCard(RectTransform& row, const char* glyph, const char* title, c
   Words(At("name", card, {360, 60}, {152, -theme::kSpace4 - 8}), "Pc", title, theme::kTextLarge, theme::kScreenInk,
         engine::TextAnchor::MiddleLeft)
       .SetFontStyle(engine::FontStyle::Bold);
-  // The level's colours are bright, so the level sits on a dark chip.
+  // The level's colours are pure red and green, so the level sits in bold on a near-black chip,
+  // where the red still reads.
   RectTransform& chip = At("level", card, {200, 48}, {152, -108});
-  kit::Rounded(chip, theme::kScreenInk, 24).SetRaycastTarget(false);
+  kit::Rounded(chip, kLevelChip, 24).SetRaycastTarget(false);
   engine::Text& levelText = Words(chip, "Pc", "serviceLevel", theme::kTextSmall, theme::kWhite);
+  levelText.SetFontStyle(engine::FontStyle::Bold);
   auto& levelWords = *levelText.GetNode().GetComponent<game::LocalizedText>();
   levelWords.stringReference.Arguments() = {level};
   levelWords.RefreshString();

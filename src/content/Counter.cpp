@@ -32,11 +32,12 @@ using engine::Vec3;
 constexpr float kSlotScale = 0.2f;
 constexpr float kSlotsFront = 0.2f, kSlotsBack = -0.14f, kSlotSpacing = 0.35f;
 constexpr int kShirtSlots = 3, kOtherSlots = 3;
-constexpr float kSlotsLeft = -0.55f;
+constexpr float kSlotsLeft = -0.65f;
 // Change appears at the till's drawer and is stacked by the till on the customers' side.
-constexpr Vec3 kChangeSpawn{0.86f, counter::kTopHeight + 0.14f, -0.3f};
-constexpr Vec3 kChangeStack{0.7f, counter::kTopHeight + 0.004f, 0.28f};
+constexpr Vec3 kChangeSpawn{0.66f, counter::kTopHeight + 0.14f, -0.3f};
+constexpr Vec3 kChangeStack{0.66f, counter::kTopHeight + 0.004f, 0.28f};
 constexpr float kCameraDepth = 2;
+constexpr float kCameraStepBack = 0.3f;
 // The screen: a world canvas of this many units per metre.
 constexpr float kScreenUnits = 1000;
 constexpr engine::Color kScreenInk = engine::Color::Hex(0xEAF4F2);
@@ -145,7 +146,11 @@ void Camera(Transform& counter, game::CashierTable& table, const Transform& play
   engine::Camera& eye = *refs.mainCam;
   float eyeHeight = eye.GetTransform().Position().y - refs.player->GetTransform().Position().y;
   Node& node = Node::Create("counter camera", &counter);
-  node.GetTransform().SetPosition(playerSpot.Position() + Vec3(0, eyeHeight, 0));
+  // The camera keeps the player's angles but stands a step behind the player, so that the till's
+  // screen stays in view clear of the clock and the gift button, on a 4:3 screen too.
+  Vec3 forward = playerSpot.Rotation() * Vec3(0, 0, 1);
+  Vec3 back = -engine::SafeNormalize(Vec3(forward.x, 0, forward.z)) * kCameraStepBack;
+  node.GetTransform().SetPosition(playerSpot.Position() + Vec3(0, eyeHeight, 0) + back);
   node.GetTransform().SetRotation(playerSpot.Rotation());
   node.AddComponent<engine::Camera>([&](engine::Camera& c) {
     c.SetFieldOfView(eye.FieldOfView());

@@ -11,14 +11,14 @@ inline constexpr engine::Vec3 kBodySize{2.8f, 0.95f, 0.8f};
 inline constexpr float kTopHeight = kBodySize.y;
 // The till stands at the right end, its screen turned towards the player behind the counter's left half
 // (the HUD's drawer and keypad open on the left of the view); its size and its tilt back.
-inline constexpr engine::Vec3 kTill{0.86f, kTopHeight, -0.05f};
-inline constexpr engine::Vec3 kScreenCentre{0.86f, 1.26f, -0.12f};
+inline constexpr engine::Vec3 kTill{0.66f, kTopHeight, -0.05f};
+inline constexpr engine::Vec3 kScreenCentre{0.66f, 1.12f, -0.12f};
 inline constexpr engine::Vec2 kScreenSize{0.5f, 0.32f};
 inline constexpr float kScreenTilt = -16;
 inline constexpr float kScreenYaw = 38;
 // The scanner and the card terminal between the goods and the till; the paper bag at the left end.
-inline constexpr engine::Vec3 kScanner{0.5f, kTopHeight, -0.2f};
-inline constexpr engine::Vec3 kTerminal{0.5f, kTopHeight, 0.22f};
+inline constexpr engine::Vec3 kScanner{0.3f, kTopHeight, -0.2f};
+inline constexpr engine::Vec3 kTerminal{0.3f, kTopHeight, 0.22f};
 inline constexpr engine::Vec3 kBagMouth{-1.08f, kTopHeight + 0.3f, 0.02f};
 
 // The counter body with its top, front panel, plinth, the till with its drawer and the scanner.

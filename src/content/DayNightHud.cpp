@@ -26,6 +26,7 @@ constexpr const char* kIconClock = "\uF150";     // clock face
 constexpr const char* kIconFaster = "\uF211";    // fast forward
 constexpr const char* kIconNormal = "\uF40A";    // play
 constexpr float kAdBadge = 40;
+constexpr float kRim = 5;
 
 engine::Text& Chip(RectTransform& card, const char* name, float x, float width, const char* glyph) {
   RectTransform& chip = kit::Place(name, card, {0, 0.5f}, {width, kClockSize.y}, {x, 0}, {0, 0.5f});
@@ -35,6 +36,9 @@ engine::Text& Chip(RectTransform& card, const char* name, float x, float width, 
                                     {kChipIcon + theme::kSpace1, 0}, {0, 0.5f});
   engine::Text& text = kit::Label(value, "00", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleLeft);
   text.SetFontStyle(engine::FontStyle::Bold);
+  // Digits differ in width: a wide time or a long run of days shrinks on its one line, never wraps.
+  text.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+  text.SetBestFit(true, theme::kTextSmall, theme::kTextLarge);
   return text;
 }
 
@@ -45,6 +49,10 @@ void SpeedButtons(RectTransform& overlay, engine::Node& owner) {
       kit::IconButton("speed up", overlay, {1, 1}, theme::kTouch, kIconFaster, theme::kCard, theme::kTeal, at);
   engine::Button& normal =
       kit::IconButton("normal speed", overlay, {1, 1}, theme::kTouch, kIconNormal, theme::kTeal, theme::kWhite, at);
+  // A white rim keeps the teal button in sight over the teal hoardings and trim.
+  RectTransform& rim = kit::Stretch("rim", static_cast<RectTransform&>(normal.GetTransform()), -kRim);
+  kit::Rounded(rim, theme::kWhite, theme::kTouch / 2 + kRim).SetRaycastTarget(false);
+  rim.GetNode().SetSiblingIndex(1);  // over the shadow, under the plate
   // The watch-an-ad badge on the speed button; the speed is free, so the manager hides it at the start.
   auto& button = static_cast<RectTransform&>(faster.GetTransform());
   RectTransform& badge = kit::Place("ad icon", button, {1, 1}, {kAdBadge, kAdBadge}, {-kAdBadge / 4, -kAdBadge / 4});

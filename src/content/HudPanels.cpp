@@ -236,8 +236,15 @@ engine::Button& DigitKeys(RectTransform& pad, const engine::Object& owner, float
 }
 
 void BuildKeypad(RectTransform& consistent, game::UIManager& ui) {
+  // The pad opens over panels of its own cream, so the rest of the view dims behind it; the dim
+  // takes no taps.
+  RectTransform& backdrop = kit::Stretch("keypad backdrop", consistent);
+  kit::Fill(backdrop, theme::kBackdrop).SetRaycastTarget(false);
+  backdrop.GetNode().SetActive(false);
   Vec2 size{3 * kKeypadKey.x + 4 * theme::kSpace3, 900};
   RectTransform& pad = kit::Card("keypad", consistent, {0.5f, 0}, size, theme::kCard, {0, kMargin + size.y / 2});
+  pad.GetNode().AddComponent<game::LinkedActivation>(
+      [&](game::LinkedActivation& link) { link.linkedObject = backdrop.GetNode(); });
   RectTransform& title =
       kit::Place("title", pad, {0.5f, 1}, {size.x - 2 * theme::kSpace4, 64}, {0, -theme::kSpace4 - 32});
   engine::Text& titleText = kit::Label(title, "", theme::kText, theme::kMuted);

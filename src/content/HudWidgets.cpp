@@ -34,6 +34,7 @@ constexpr float kPromptHeight = 72;
 constexpr float kKeyDiameter = 176, kKeyIcon = 84;
 constexpr engine::Color kJoystickBaseColor{1, 1, 1, 0.22f};
 constexpr engine::Color kJoystickHandleColor{1, 1, 1, 0.85f};
+constexpr engine::Color kJoystickBandColor{0.2f, 0.22f, 0.24f, 0.12f};
 constexpr engine::Color kHoldColor{1, 1, 1, 0.75f};
 
 engine::Image& Disc(RectTransform& rect, const engine::Color& color, float diameter) {
@@ -138,10 +139,13 @@ engine::Joystick& BuildJoystick(RectTransform& overlay) {
   float centre = kMargin + kJoystickBase / 2;
   RectTransform& base = kit::Place("joystick", overlay, {0, 0}, Vec2(kJoystickBase), {centre, centre});
   Disc(base, kJoystickBaseColor, kJoystickBase);
+  // A faint grey band and a shadow under the handle keep the stick in sight against the pale walls.
+  Disc(kit::Stretch("band", base), kJoystickBandColor, kJoystickBase).SetRaycastTarget(false);
   RectTransform& ring = kit::Stretch("ring", base, theme::kSpace3);
   Disc(ring, engine::Color(1, 1, 1, 0.12f), kJoystickBase - 2 * theme::kSpace3).SetRaycastTarget(false);
   RectTransform& handle = kit::Place("handle", base, {0.5f, 0.5f}, Vec2(kJoystickHandle));
-  Disc(handle, kJoystickHandleColor, kJoystickHandle).SetRaycastTarget(false);
+  kit::SoftShadow(handle, kJoystickHandle / 2);
+  Disc(kit::Stretch("knob", handle), kJoystickHandleColor, kJoystickHandle).SetRaycastTarget(false);
   auto& joystick = base.GetNode().AddComponent<engine::Joystick>();
   joystick.SetBase(base);
   joystick.SetHandle(handle);

@@ -19,8 +19,9 @@ using engine::Vec2;
 
 constexpr int kSortingOrder = 45;
 constexpr float kWidth = 920;
-constexpr float kSmallHeight = 560;
-constexpr float kBigHeight = 760;
+// The small card ends a margin below the stars; the big one a margin below the submit button.
+constexpr float kSmallHeight = 420;
+constexpr float kBigHeight = 700;
 constexpr int kStars = 5;
 constexpr float kStar = 112;
 constexpr float kStarGlyph = 96;
@@ -101,7 +102,7 @@ void BuildRateDialog(game::UIManager& ui) {
   engine::Text& des = FadingLabel(card, "des", 188, {kWidth - 2 * theme::kSpace6, 72}, theme::kText, theme::kCharcoal);
   game::StarBox& stars = Stars(card);
   RectTransform& textBox = TextBox(card);
-  RectTransform& thanks = kit::Place("thanks", card, {0.5f, 1}, Vec2(kThanks), {0, -460});
+  RectTransform& thanks = kit::Place("thanks", card, {0.5f, 1}, Vec2(kThanks), {0, -390});
   engine::Image& thanksImage = kit::Rounded(thanks, theme::kCoral, kThanks / 2);
   kit::Icon(thanks, theme::kIconCheck, kThanks * 0.6f, theme::kWhite);
   thanksImage.SetColor(theme::kCoral.WithAlpha(0));

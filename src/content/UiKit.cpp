@@ -51,14 +51,19 @@ engine::RectTransform& Card(const std::string& name, engine::Transform& parent, 
                             const engine::Color& color, engine::Vec2 offset, float radius) {
   if (radius < 0) radius = theme::kRadius;
   engine::RectTransform& card = Place(name, parent, anchor, size, offset);
-  engine::RectTransform& shadow = Stretch("shadow", card, -theme::kShadowGrowth);
+  SoftShadow(card, radius);
+  Rounded(Stretch("plate", card), color, radius);
+  return card;
+}
+
+engine::Image& SoftShadow(engine::RectTransform& rect, float radius) {
+  engine::RectTransform& shadow = Stretch("shadow", rect, -theme::kShadowGrowth);
   shadow.SetAnchoredPosition(theme::kShadowOffset);
   engine::Image& blur = Fill(shadow, theme::kShadow);
   blur.SetSprite(&engine::CanvasSystem::Get().Shadow(radius, theme::kShadowBlur));
   blur.SetType(engine::ImageType::Sliced);
   blur.SetRaycastTarget(false);
-  Rounded(Stretch("plate", card), color, radius);
-  return card;
+  return blur;
 }
 
 engine::Image& PlateOf(engine::RectTransform& card) {

@@ -20,6 +20,8 @@ engine::RectTransform& Stretch(const std::string& name, engine::Transform& paren
 // A flat colour, or a rounded plate of `radius`, over the rectangle.
 engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color);
 engine::Image& Rounded(engine::RectTransform& rect, const engine::Color& color, float radius);
+// The theme's soft shadow under a rounded shape of `radius` that fills the rectangle.
+engine::Image& SoftShadow(engine::RectTransform& rect, float radius);
 // A card: its soft shadow, then its rounded plate; what goes on it is added under the returned rectangle.
 engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                             const engine::Color& color, engine::Vec2 offset = {}, float radius = -1);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/locale/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
+#include "game/checkout/CashierTable.h"
+#include "game/customers/OpenShopFixture.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
@@ -19,7 +23,15 @@ struct TextBox {
   std::string path;
   const engine::Node* widget;  // the HUD part the text belongs to
   engine::Vec2 min, max;       // screen pixels
+  bool fits;                   // the words stay inside their own rectangle
+  bool icon;
 };
+
+// A glyph of the icon font (one private-use character, stored in three bytes from 0xEE): it fills its
+// square, so its line reaches past the square's edges by design.
+bool IsIcon(const std::string& text) {
+  return text.size() == 3 && (static_cast<unsigned char>(text[0]) & 0xFE) == 0xEE;
+}
 
 std::string PathOf(const engine::Node& node, const engine::Node& root) {
   std::string path = node.Name();
@@ -43,7 +55,12 @@ std::vector<TextBox> ShownTexts(const UIManager& hud) {
         auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
         if (!rect) return;
         auto corners = rect->WorldCorners();
-        boxes.push_back({PathOf(node, *layer), widget, {corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}});
+        boxes.push_back({PathOf(node, *layer),
+                         widget,
+                         {corners[0].x, corners[0].y},
+                         {corners[2].x, corners[2].y},
+                         text->Layout().fits,
+                         IsIcon(text->GetText())});
       });
     }
   return boxes;
@@ -84,11 +101,61 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
         const TextBox& a = boxes[i];
         EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max.x <= screen.x + 0.5f && a.max.y <= screen.y + 0.5f)
             << a.path << " leaves the screen: " << a.min.x << "," << a.min.y << " " << a.max.x << "," << a.max.y;
+        EXPECT_TRUE(a.fits || a.icon) << a.path << " spills out of its rectangle";
         for (size_t j = i + 1; j < boxes.size(); ++j)
           if (a.widget != boxes[j].widget)
             EXPECT_FALSE(Overlap(a, boxes[j])) << a.path << " overlaps " << boxes[j].path;
       }
     }
+}
+
+// The clock's digits are not all as wide: the widest day and times stay on one line inside the chip.
+TEST_F(HudLayoutTest, TheClockShowsItsWidestValuesOnOneLine) {
+  struct Case {
+    engine::Text* label;
+    const char* value;
+  };
+  for (const Case& c : {Case{hud().day.TryGet(), "00"}, Case{hud().day.TryGet(), "888"},
+                        Case{hud().time.TryGet(), "08:40"}, Case{hud().time.TryGet(), "20:48"}}) {
+    ASSERT_NE(c.label, nullptr);
+    c.label->SetText(c.value);
+    const engine::TextLayoutResult& layout = c.label->Layout();
+    EXPECT_TRUE(layout.fits) << c.value;
+    EXPECT_LT(layout.extent.y, 1.5f * c.label->ShownSize()) << c.value << " takes more than one line";
+  }
+}
+
+class CounterViewTest : public testing::OpenShopTest {};
+
+// At the counter the till's screen, which shows the total and the change, is wholly in view and
+// no text or icon of the HUD lies over it.
+TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
+  WorkTheCounter();
+  ASSERT_TRUE(counter().cashierCam->ActiveInHierarchy());
+  const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
+  auto& screen = dynamic_cast<engine::RectTransform&>(counter().title->GetNode().Parent()->GetTransform());
+  for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    input().SetScreenSize(size);
+    if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
+    Frames(2);
+    TextBox till{"till screen", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+    // The screen's plate and every line written on it.
+    screen.GetNode().Walk([&](engine::Node& node) {
+      auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
+      if (!rect) return;
+      for (engine::Vec3 corner : rect->WorldCorners()) {
+        engine::Vec3 pixel = eye.WorldToScreenPoint(corner);
+        till.min = glm::min(till.min, engine::Vec2(pixel));
+        till.max = glm::max(till.max, engine::Vec2(pixel));
+      }
+    });
+    EXPECT_TRUE(till.min.x >= 0 && till.min.y >= 0 && till.max.x <= size.x && till.max.y <= size.y)
+        << "the till's screen reaches out of view: " << till.min.x << "," << till.min.y << " " << till.max.x << ","
+        << till.max.y;
+    for (const TextBox& text : ShownTexts(*refs().uiManager))
+      EXPECT_FALSE(Overlap(text, till)) << text.path << " covers the till's screen";
+  }
 }
 
 }  // namespace
