@@ -45,29 +45,33 @@ const std::vector<Canvas*>& CanvasSystem::RootCanvases(RenderMode mode) const {
 Vec2 CanvasSystem::ScreenSize() const { return input_.ScreenSize(); }
 
 void CanvasSystem::QueueLayout(RectTransform& root) {
-  Ref<RectTransform> ref(root);
-  if (std::find(layoutQueue_.begin(), layoutQueue_.end(), ref) == layoutQueue_.end()) layoutQueue_.push_back(ref);
+  if (root.layoutMark_ == queueMark_) return;
+  root.layoutMark_ = queueMark_;
+  layoutQueue_.emplace_back(root);
 }
 
 void CanvasSystem::UpdateLayout() {
   Vec2 screen = ScreenSize();
   for (Canvas* canvas : RootCanvases(RenderMode::ScreenOverlay)) canvas->FitScreen(screen);
+  if (layoutQueue_.empty()) return;
   std::vector<Ref<RectTransform>>& queue = layoutWork_;
   queue.swap(layoutQueue_);
   layoutQueue_.clear();
-  if (queue.empty()) return;
-  // The queue is short and deduplicated as it grows, so a plain list of its ids serves.
-  std::vector<ObjectId>& queued = layoutIds_;
-  queued.clear();
-  for (const auto& ref : queue) queued.push_back(ref.Id());
-  for (const auto& ref : queue) {
+  // What is queued while these are laid out waits for the next pass.
+  uint64_t working = queueMark_++;
+  // A root inside another queued root is laid out with it; which ones are is settled
+  // before any layout runs.
+  for (auto& ref : queue) {
     RectTransform* root = ref.TryGet();
     if (!root) continue;
-    bool nested = false;
-    for (RectTransform* p = root->ParentRect(); p && !nested; p = p->ParentRect())
-      nested = std::find(queued.begin(), queued.end(), p->Id()) != queued.end();
-    if (!nested) layout::Rebuild(*root);
+    for (RectTransform* p = root->ParentRect(); p; p = p->ParentRect())
+      if (p->layoutMark_ == working) {
+        ref = Ref<RectTransform>();
+        break;
+      }
   }
+  for (const auto& ref : queue)
+    if (RectTransform* root = ref.TryGet()) layout::Rebuild(*root);
   queue.clear();
 }
 

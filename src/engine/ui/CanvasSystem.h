@@ -58,7 +58,9 @@ class CanvasSystem final : public WorldModule {
   std::vector<Ref<RectTransform>> layoutQueue_;
   // The queue being laid out, and the root canvases' buffers, kept so that their memory is reused.
   std::vector<Ref<RectTransform>> layoutWork_;
-  std::vector<ObjectId> layoutIds_;
+  // The mark of the rectangles waiting in the queue: a rectangle is queued when its mark
+  // equals it, so that queueing and finding a queued parent take no search of the queue.
+  uint64_t queueMark_ = 1;
   mutable std::vector<std::pair<Canvas*, size_t>> liveScratch_;
   mutable std::vector<Canvas*> rootScratch_;
   std::unique_ptr<FontLibrary> fonts_;

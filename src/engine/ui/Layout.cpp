@@ -1,5 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -8,12 +12,39 @@ namespace engine {
 namespace {
 bool rebuilding = false;
 
+// Which layout interfaces a component's class implements. A cast from a component across
+// to an interface searches the class graph, comparing type names, and most components
+// implement neither; the answer is kept for each class, so that only those that do are cast.
+struct Roles {
+  bool input = false, controller = false;
+};
+
+const Roles& RolesOf(const Component& component) {
+  thread_local std::unordered_map<const std::type_info*, Roles> known;
+  const std::type_info* type = &typeid(component);
+  auto found = known.find(type);
+  if (found == known.end())
+    found = known
+                .emplace(type, Roles{dynamic_cast<const LayoutInput*>(&component) != nullptr,
+                                     dynamic_cast<const LayoutController*>(&component) != nullptr})
+                .first;
+  return found->second;
+}
+
+template <class Interface, class C>
+Interface* As(C& component) {
+  constexpr bool kInput = std::is_same_v<std::remove_const_t<Interface>, LayoutInput>;
+  const Roles& roles = RolesOf(component);
+  if (!(kInput ? roles.input : roles.controller)) return nullptr;
+  return dynamic_cast<Interface*>(&component);
+}
+
 // The winning value of one field among the node's live inputs.
 float LayoutProperty(const RectTransform& rect, int axis, float LayoutSizes::* field, float fallback) {
   float value = fallback;
   int priority = -1 << 30;
   for (const auto& component : rect.GetNode().Components()) {
-    auto* input = dynamic_cast<const LayoutInput*>(component.get());
+    auto* input = As<const LayoutInput>(*component);
     if (!input || !component->IsActiveAndEnabled()) continue;
     float v = input->GetLayoutSizes(axis).*field;
     if (v < 0) continue;
@@ -30,13 +61,13 @@ void CalculateInputs(Node& node, int axis) {
   if (!node.ActiveInHierarchy()) return;
   for (Node* child : node.Children()) CalculateInputs(*child, axis);
   for (const auto& component : node.Components())
-    if (auto* input = dynamic_cast<LayoutInput*>(component.get()); input && component->IsActiveAndEnabled())
+    if (auto* input = As<LayoutInput>(*component); input && component->IsActiveAndEnabled())
       input->CalculateLayoutInput(axis);
 }
 
 void RunControllers(Node& node, int axis, bool selfControllers) {
   for (const auto& component : node.Components())
-    if (auto* controller = dynamic_cast<LayoutController*>(component.get()))
+    if (auto* controller = As<LayoutController>(*component))
       if (component->IsActiveAndEnabled() && controller->ControlsSelf() == selfControllers) controller->SetLayout(axis);
 }
 
@@ -74,7 +105,7 @@ float MeasurePreferredSize(RectTransform& rect, int axis) {
 
 bool HasLayoutGroup(const Node& node) {
   for (const auto& component : node.Components())
-    if (auto* controller = dynamic_cast<const LayoutController*>(component.get()))
+    if (auto* controller = As<const LayoutController>(*component))
       if (component->IsActiveAndEnabled() && !controller->ControlsSelf()) return true;
   return false;
 }

@@ -4,6 +4,7 @@
 // change of size moves the children that are anchored to the edges at once.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/Transform.h"
 
@@ -73,6 +74,9 @@ class RectTransform final : public Transform {
   engine::Rect applied_;
   bool writing_ = false;
   Ref<Node> lastParent_;
+  // The layout queue's mark while the rectangle waits in it (see CanvasSystem).
+  uint64_t layoutMark_ = 0;
+  friend class CanvasSystem;
 
   ENGINE_CLASS(RectTransform, Transform, (), (), (anchorMin_, anchorMax_, anchoredPosition_, sizeDelta_, pivot_))
 };

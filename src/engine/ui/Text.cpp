@@ -69,6 +69,7 @@ void Text::SetOutline(float width, const Color& color) {
 
 void Text::Changed() {
   charsValid_ = layoutValid_ = false;
+  measureValid_ = {false, false};
   SetLayoutDirty();
 }
 
@@ -138,9 +139,14 @@ float Text::PreferredHeight() {
 void Text::CalculateLayoutInput(int axis) {
   engine::Rect rect = Rect().Rect();
   bool wrap = axis == 1 && horizontalOverflow_ == HorizontalOverflow::Wrap;
-  TextBox box = Box({rect.x, rect.y, wrap ? rect.width : 1e9f, 1e9f}, wrap);
+  engine::Rect measured{rect.x, rect.y, wrap ? rect.width : 1e9f, 1e9f};
+  auto at = static_cast<size_t>(axis);
+  if (measureValid_[at] && measuredBox_[at] == measured) return;
+  TextBox box = Box(measured, wrap);
   box.truncate = false;
   preferred_[axis] = LayOutAt(fontSize_, box, measure_).extent[axis];
+  measuredBox_[at] = measured;
+  measureValid_[at] = true;
 }
 
 LayoutSizes Text::GetLayoutSizes(int axis) const { return {0, preferred_[axis], -1}; }

@@ -3,6 +3,7 @@
 // tags unless told to show the text literally (a player's shop name is never
 // markup), alignment, wrapping, overflow, best fit and an outline.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,9 @@ class Text final : public Graphic {
   engine::Rect layoutRect_;
   float shownSize_ = 0;
   Vec2 preferred_{0};
+  // The box each axis's preferred size was measured in: it stands until the text or the box changes.
+  std::array<engine::Rect, 2> measuredBox_;
+  std::array<bool, 2> measureValid_{false, false};
 
   ENGINE_CLASS(Text, Graphic, (), (),
                (text_, fontSize_, fontStyle_, lineSpacing_, richText_, alignment_, horizontalOverflow_,

@@ -74,6 +74,34 @@ TEST_F(LayoutTest, WrappedTextRowsGrowWithTheirText) {
   EXPECT_TRUE(longText.Layout().fits);
 }
 
+// Measures are kept between layouts: a new text or a new width must still move the rows.
+TEST_F(LayoutTest, ALaidOutTextIsMeasuredAgainWhenItsTextOrWidthChanges) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& list = MakeRect("list", canvas.GetTransform(), {300, 400});
+  RectTransform& content = MakeContent(list);
+  auto& column = content.GetNode().AddComponent<VerticalLayout>();
+  column.SetChildForceExpand(RectAxis::Vertical, false);
+  auto& text = MakeRect("text", content).GetNode().AddComponent<Text>();
+  text.SetText("A denim jacket with deep pockets, a soft collar and buttons of brass");
+  Frame();
+  float wrapped = content.Size().y;
+
+  text.SetText("Jeans");
+  EXPECT_LT(text.PreferredHeight(), wrapped / 2);
+  Frame();
+  float line = content.Size().y;
+  EXPECT_FLOAT_EQ(line, text.PreferredHeight());
+
+  text.SetText("A denim jacket with deep pockets, a soft collar and buttons of brass");
+  Frame();
+  EXPECT_FLOAT_EQ(content.Size().y, wrapped);
+
+  list.SetSizeDelta({150, 400});
+  Frame();
+  EXPECT_GT(content.Size().y, wrapped + line / 2);
+  EXPECT_FLOAT_EQ(text.Rect().Size().y, content.Size().y);
+}
+
 TEST_F(LayoutTest, GridFillsRowsAndManualUpdateLaysOutAtOnce) {
   Canvas& canvas = MakeCanvas();
   RectTransform& content = MakeContent(MakeRect("catalogue", canvas.GetTransform(), {340, 400}));
