@@ -91,5 +91,17 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
     }
 }
 
+// Every time of day stays on the clock's one line, whatever the width of its digits.
+TEST_F(HudLayoutTest, TheClockShowsEveryTimeOfDayOnOneLine) {
+  engine::Text& time = *hud().time;
+  for (int hour = 0; hour < 24; ++hour)
+    for (int minute = 0; minute < 60; minute += 5) {
+      std::string words =
+          (hour < 10 ? "0" : "") + std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
+      time.SetText(words);
+      EXPECT_LT(time.Layout().extent.y, 1.5f * time.ShownSize()) << words << " takes two lines";
+    }
+}
+
 }  // namespace
 }  // namespace game
