@@ -6,6 +6,7 @@
 #include "content/CounterModels.h"
 #include "content/HidesWhileShown.h"
 #include "content/HudParts.h"
+#include "content/KeepsWideView.h"
 #include "content/Models.h"
 #include "content/OperationsParts.h"
 #include "content/Theme.h"
@@ -155,6 +156,7 @@ void Camera(Transform& counter, game::CashierTable& table, const Transform& play
     c.SetDepth(kCameraDepth);
   });
   node.AddComponent<ViewTakeover>();
+  node.AddComponent<KeepsWideView>([&](KeepsWideView& k) { k.wideFieldOfView = eye.FieldOfView(); });
   // The gift button would cover the till's screen, whose total the player reads from here.
   if (game::OnlineGift* gift = refs.onlineGift.TryGet()) {
     auto& group = gift->GetNode().AddComponent<engine::CanvasGroup>();
