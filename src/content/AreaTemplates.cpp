@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
@@ -135,6 +136,7 @@ void PriceCamera(game::ItemArea& area, const AreaDesign& design) {
   node.AddComponent<engine::Camera>([](engine::Camera& c) {
     c.SetFieldOfView(kCameraFieldOfView);
     c.SetDepth(kCameraDepth);
+    c.SetCullingMask(engine::layers::kAll & ~engine::layers::Mask({"TutorialArrow"}));
   });
   AddPriceEditor(node, *area.price);
   node.SetActive(false);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/CounterModels.h"
+#include "content/HidesWhileShown.h"
 #include "content/HudParts.h"
 #include "content/Models.h"
 #include "content/OperationsParts.h"
@@ -16,7 +17,9 @@
 #include "engine/render/Outline.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/checkout/CashierTable.h"
+#include "game/gifts/OnlineGift.h"
 #include "game/hud/LocalizedText.h"
 #include "game/hud/UIManager.h"
 #include "game/player/Player.h"
@@ -157,6 +160,11 @@ void Camera(Transform& counter, game::CashierTable& table, const Transform& play
     c.SetDepth(kCameraDepth);
   });
   node.AddComponent<ViewTakeover>();
+  // The gift button would cover the till's screen, whose total the player reads from here.
+  if (game::OnlineGift* gift = refs.onlineGift.TryGet()) {
+    auto& group = gift->GetNode().AddComponent<engine::CanvasGroup>();
+    node.AddComponent<HidesWhileShown>([&](HidesWhileShown& h) { h.hidden = group; });
+  }
   node.SetActive(false);
   table.cashierCam = node;
 }

@@ -16,7 +16,7 @@ using engine::RectTransform;
 using engine::Vec2;
 
 constexpr float kMargin = theme::kSpace6;
-constexpr Vec2 kClockSize{340, 112};
+constexpr Vec2 kClockSize{380, 112};
 // Right of the clock: the settings button and the gaps around it.
 constexpr float kClockRight = kMargin + theme::kTouch + theme::kSpace3;
 constexpr float kChipIcon = 44;
@@ -92,7 +92,7 @@ void BuildClockHud(game::DaynightManager& clock, game::SceneReferences& refs) {
                                   {-kClockRight - kClockSize.x / 2, -kMargin - kClockSize.y / 2});
   ui.endDayPanel = card;
   ui.day = Chip(card, "day", theme::kSpace3, 120, kIconCalendar);
-  ui.time = Chip(card, "time", theme::kSpace3 + 120 + theme::kSpace2, 170, kIconClock);
+  ui.time = Chip(card, "time", theme::kSpace3 + 120 + theme::kSpace2, 210, kIconClock);
   RectTransform& note = kit::Place("cashier note", overlay, {1, 1}, {760, 48},
                                    {-kMargin, -kMargin - kClockSize.y - theme::kSpace2}, {1, 1});
   engine::Text& hint = kit::Label(note, "", theme::kTextSmall, theme::kWhite, engine::TextAnchor::MiddleRight);

@@ -8,6 +8,7 @@
 
 #include "content/HudParts.h"
 #include "content/Theme.h"
+#include "content/TutorialFrame.h"
 #include "content/UiKit.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
@@ -192,6 +193,7 @@ void BuildIntroduction(game::SceneReferences& refs, game::InputManager& input) {
   controls.lookTut = BuildTip(tips, "look tip", "lookTip", theme::kIconLook);
   controls.moveTut = BuildTip(tips, "walk tip", "moveTip", theme::kIconHand);
   controls.tutorialBorder = BuildBorder(tips);
+  controls.tutorialBorder->AddComponent<TutorialFrame>([&](TutorialFrame& f) { f.chain = refs.objectiveManager; });
   controls.tutorialForce = BuildStartOverlay(tips, input);
   if (refs.changeStoreName) controls.changeStoreName = refs.changeStoreName->GetNode();
 }

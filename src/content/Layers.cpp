@@ -10,12 +10,15 @@ namespace {
 constexpr int kPlayerLayer = shop::kPlacingAreaLayer + 1;
 // The space in front of a shelf area where a player sees its price tag.
 constexpr int kAreaReachLayer = kPlayerLayer + 1;
+// The tutorial's arrows, which the close-up cameras leave out.
+constexpr int kTutorialArrowLayer = kAreaReachLayer + 1;
 }  // namespace
 
 void NameLayers() {
   shop::NameLayers();
   engine::layers::SetName(kPlayerLayer, "Player");
   engine::layers::SetName(kAreaReachLayer, "AreaReach");
+  engine::layers::SetName(kTutorialArrowLayer, "TutorialArrow");
 }
 
 void SetLayerCollisions() {

@@ -15,6 +15,7 @@
 #include "content/Theme.h"
 #include "content/UiKit.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/scene/Layers.h"
 #include "game/checkout/CashierTab.h"
 #include "game/checkout/CashierTable.h"
 #include "game/computer/PC.h"
@@ -93,6 +94,9 @@ game::TutorialArrow& ArrowTemplate() {
     return builder;
   });
   kit::Show(mesh, kit::Painted(), "model", root.GetTransform());
+  // Pointing at a price tag, an arrow would fill the price editor's close view.
+  int layer = engine::layers::NameToLayer("TutorialArrow");
+  root.Walk([layer](engine::Node& part) { part.SetLayer(layer); });
   return root.AddComponent<game::TutorialArrow>();
 }
 
@@ -171,8 +175,9 @@ void BuildObjectiveChain(game::SceneReferences& refs) {
       first = pick;
       pick->firstItemToSpawn = engine::assets::Find<game::ItemSO>(entry.Find("firstItemToSpawn")->AsString());
       pick->firstContainerToSpawn = engine::assets::Find<game::ItemSO>(entry.Find("firstContainerToSpawn")->AsString());
-      pick->containerSpawnPos = SpawnPoint("starting shelf spot", shop::kStartingShelf, node.GetTransform());
-      pick->itemSpawnPos = SpawnPoint("starting box spot", shop::kStartingBox, node.GetTransform());
+      // Under the step itself: a task's number is its place among the manager's children.
+      pick->containerSpawnPos = SpawnPoint("starting shelf spot", shop::kStartingShelf, child.GetTransform());
+      pick->itemSpawnPos = SpawnPoint("starting box spot", shop::kStartingBox, child.GetTransform());
     }
     if (!first) continue;
     if (auto* open = dynamic_cast<game::OpenBoxTutorial*>(&objective)) first->openBoxTutorial = open;

@@ -13,6 +13,8 @@
 #include "content/Theme.h"
 #include "engine/core/Format.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextField.h"
 #include "game/TouchPlayer.h"
 #include "game/computer/CatalogueCells.h"
@@ -23,6 +25,7 @@
 #include "game/customers/OpenShopFixture.h"
 #include "game/day/DaySumaryPanel.h"
 #include "game/day/GameSpeedManager.h"
+#include "game/gifts/OnlineGift.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/NumpadKeyboard.h"
@@ -175,6 +178,7 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     EXPECT_TRUE(RunUntil([&] { return chain().currentObjectiveIndex >= index; }, seconds))
         << "still at step " << chain().currentObjectiveIndex << ": " << chain().objectiveText->GetText();
     ASSERT_EQ(chain().currentObjectiveIndex, index);
+    EXPECT_EQ(chain().objectiveTitle->GetText(), "Task " + std::to_string(index + 1)) << "the tasks count one by one";
     steps.push_back(StepWords());
   }
 
@@ -214,6 +218,11 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     SetPrice& editor = *stocked->changePriceCam->GetComponentInChildren<SetPrice>(true);
     ASSERT_NE(editor.GetNode().GetComponentInChildren<SetPriceTutorial>(), nullptr)
         << "the first price editor teaches the slider";
+    // The arrow over the tag stays out of the editor's close view, which it would fill.
+    auto& pointing = dynamic_cast<ObjectTurorial&>(*chain().objectives.at(4));
+    ASSERT_TRUE(pointing.arrow);
+    const auto& close = *stocked->changePriceCam->GetComponent<engine::Camera>();
+    pointing.arrow->Walk([&](engine::Node& part) { EXPECT_EQ(close.CullingMask() & (1 << part.Layer()), 0); });
     engine::Node& confirm = Named(editor.GetNode(), "confirm");
     TapNode(confirm);
     EXPECT_TRUE(editor.GetNode().ActiveInHierarchy()) << "only the slider is free under the tip";
@@ -243,11 +252,16 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     ExpectStep(6);
     GoToCounter();
     ExpectStep(7);
+    // The gift button would cover the till's screen and the total on it.
+    const auto* gift = refs().onlineGift->GetNode().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->Alpha(), 0);
     Serve();
     Serve();
 
     ExpectStep(8, 3);
     LeaveCounter();
+    EXPECT_EQ(gift->Alpha(), 1);
     OpenComputer();
 
     ExpectStep(9);

@@ -5,6 +5,7 @@
 #include "engine/async/Tween.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/TrackerManager.h"
 #include "game/checkout/CashierTable.h"
@@ -117,14 +118,14 @@ void CashierTable::ActivateCashPayment() {
   Write(change, engine::format::Money(receivedMoney - totalPrice));
   Write(give, "$0");
   Tint(give, Cents(receivedMoney - totalPrice) == 0);
-  Write(title, kCashPayment);
+  Write(title, engine::localization::Get("Literals", kCashPayment));
   if (haveCashierNPC) return;
   SceneReferences::Get().uiManager->OpenCashierTab(true, true);
   if (AudioManager* audio = AudioManager::Find()) PlaySound(audio->cashierBoxSound);
 }
 
 void CashierTable::ActivateCardPayment() {
-  Write(title, kCardPayment);
+  Write(title, engine::localization::Get("Literals", kCardPayment));
   if (engine::Text* caption = cardTitle.TryGet()) caption->GetNode().SetActive(true);
   if (haveCashierNPC) return;
   SceneReferences::Get().uiManager->OpenCashierTab(true, false);

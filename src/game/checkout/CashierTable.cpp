@@ -5,6 +5,7 @@
 #include "engine/async/Tween.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 #include "game/ads/AdsManager.h"
 #include "game/customers/CustomerFSM.h"
 #include "game/hud/InteractionButton.h"
@@ -179,7 +180,7 @@ void CashierTable::DeQueueCustomer() {
     if (CustomerFSM* queued = npcQueue[static_cast<size_t>(i)].TryGet()) queued->UpdateQueue(i);
   readiedItem.clear();
   customerReady = false;
-  Write(title, kWaiting);
+  Write(title, engine::localization::Get("Literals", kWaiting));
 }
 
 // The goods and the change go into the customer's bag.
@@ -208,7 +209,7 @@ void CashierTable::PackInto(CustomerFSM& customer) {
 void CashierTable::CleanScreen() {
   if (!leave && !haveCashierNPC) RegisterLeave();
   for (const auto* label : {&receive, &change, &give, &price, &cardTitle}) Show(*label, false);
-  Write(title, kWaiting);
+  Write(title, engine::localization::Get("Literals", kWaiting));
   Hud().OpenCashierTab(false, false);
 }
 

@@ -19,8 +19,10 @@ TEST_F(IntroductionTest, ANewcomerIsLedFromTheLanguageToTheFirstSaleAndTheFirstO
   EXPECT_TRUE(refs().loadingPanel->GetNode().ActiveSelf());
   PlayIntroduction("Thimble & Thread");
   if (HasFatalFailure()) return;
+  EXPECT_TRUE(Shown(intro().tutorialBorder));
   PlayTutorial();
   if (HasFatalFailure()) return;
+  EXPECT_FALSE(Shown(intro().tutorialBorder)) << "the frame goes with the tutorial";
   EXPECT_EQ(steps.size(), 11u);
   const std::string& order = steps[9];
   EXPECT_NE(order.find("licence"), std::string::npos) << "the order step names the licence";
