@@ -90,9 +90,7 @@ engine::MeshRenderer& Show(engine::Mesh& mesh, engine::Material& material, const
 engine::Sprite& Icon(const std::string& name) {
   std::string sprite = "icon/" + name;
   if (auto* made = engine::assets::Find<engine::Sprite>(sprite)) return *made;
-  // Icons are drawn once, one after another: they borrow the depth they need for it.
-  engine::Texture& texture =
-      engine::Texture::CreateRenderTarget("icon texture/" + name, kIconPixels, kIconPixels, false);
+  engine::Texture& texture = engine::Texture::CreateRenderTarget("icon texture/" + name, kIconPixels, kIconPixels);
   auto& icon = engine::assets::Store().Create<engine::Sprite>(sprite);
   icon.Set(&texture);
   return icon;

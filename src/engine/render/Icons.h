@@ -18,8 +18,7 @@ struct IconView {
 
 namespace render {
 // Draws the mesh renderers of `model` and its children (a template's dormant ones too), framed to fill
-// `target` (Texture::CreateRenderTarget, with or without its own depth). False, with a logged reason, without a
-// renderer.
+// `target` (Texture::CreateRenderTarget). False, with a logged reason, without a renderer.
 bool DrawIcon(Texture& target, const Node& model, const IconView& view = {});
 bool DrawIcon(Texture& target, const Mesh& mesh, const Material& material, const IconView& view = {});
 }  // namespace render

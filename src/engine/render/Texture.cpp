@@ -129,7 +129,7 @@ void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const 
   if (minFilter == GL_LINEAR_MIPMAP_NEAREST) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-Texture& Texture::CreateRenderTarget(std::string name, int width, int height, bool ownDepth) {
+Texture& Texture::CreateRenderTarget(std::string name, int width, int height) {
   if (width <= 0 || height <= 0) throw ArgumentOutOfRangeError("width", "a render target needs a positive size");
   auto& t = assets::Store().Create<Texture>(std::move(name));
   std::vector<uint8_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
@@ -138,12 +138,10 @@ Texture& Texture::CreateRenderTarget(std::string name, int width, int height, bo
   glGenFramebuffers(1, &t.framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.handle_, 0);
-  if (ownDepth) {
-    glGenRenderbuffers(1, &t.depthBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depthBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer_);
-  }
+  glGenRenderbuffers(1, &t.depthBuffer_);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depthBuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer_);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) throw InvalidOperationError("the render target framebuffer is incomplete");

@@ -31,12 +31,9 @@ class Texture : public Asset {
   int Height() const { return height_; }
   // The GL name, for the drawing code only; 0 before the first SetPixels or without a context.
   uint32_t Handle() const { return handle_; }
-  // A texture drawn into by a camera (render to texture). Without `ownDepth` it keeps no depth
-  // buffer of its own and is drawn into only by render::DrawIcon, which lends it one for the draw: a
-  // picture drawn once needs none kept.
-  static Texture& CreateRenderTarget(std::string name, int width, int height, bool ownDepth = true);
+  // A texture drawn into by a camera (render to texture).
+  static Texture& CreateRenderTarget(std::string name, int width, int height);
   bool IsRenderTarget() const { return framebuffer_ != 0; }
-  bool HasDepth() const { return depthBuffer_ != 0; }
   // What a render target holds, width * height * 4 bytes, rows from the bottom; empty for other textures.
   std::vector<uint8_t> ReadPixels() const;
   uint32_t Framebuffer() const { return framebuffer_; }

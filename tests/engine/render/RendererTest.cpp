@@ -128,8 +128,7 @@ TEST_F(RendererTest, WritesTheLastFrameAsAPng) {
   EXPECT_FALSE(renderer_->SaveScreenshot("/nonexistent-folder/shot.png"));
 }
 
-// A square in front of a larger one: the nearer must win whichever is drawn last, in a target with
-// its own depth and in one that borrows it for the draw.
+// A square in front of a larger one: the nearer must win whichever is drawn last.
 TEST_F(RendererTest, AnIconIsTheModelFramedOnAClearBackground) {
   Node& model = Node::Create("model");
   Node& part = Node::Create("part", &model.GetTransform());
@@ -147,16 +146,12 @@ TEST_F(RendererTest, AnIconIsTheModelFramedOnAClearBackground) {
     r.SetMesh(&backdrop);
     r.SetMaterial(&Flat(Color::Hex(0xEE7B5B)));
   });
-  for (bool ownDepth : {true, false}) {
-    SCOPED_TRACE(ownDepth ? "own depth" : "lent depth");
-    Texture& icon = Texture::CreateRenderTarget(ownDepth ? "icon" : "lent icon", 32, 32, ownDepth);
-    EXPECT_EQ(icon.HasDepth(), ownDepth);
-    ASSERT_TRUE(render::DrawIcon(icon, model, {.rotation = {0, 0, 0}}));
-    std::vector<uint8_t> p = icon.ReadPixels();
-    ExpectNear(PixelAt(p, 32, 16, 16), {0x1F, 0x6F, 0x6B, 255});
-    ExpectNear(PixelAt(p, 32, 16, 8), {0xEE, 0x7B, 0x5B, 255});
-    EXPECT_EQ(PixelAt(p, 32, 0, 0)[3], 0);
-  }
+  Texture& icon = Texture::CreateRenderTarget("icon", 32, 32);
+  ASSERT_TRUE(render::DrawIcon(icon, model, {.rotation = {0, 0, 0}}));
+  std::vector<uint8_t> p = icon.ReadPixels();
+  ExpectNear(PixelAt(p, 32, 16, 16), {0x1F, 0x6F, 0x6B, 255});
+  ExpectNear(PixelAt(p, 32, 16, 8), {0xEE, 0x7B, 0x5B, 255});
+  EXPECT_EQ(PixelAt(p, 32, 0, 0)[3], 0);
   Texture plain;
   EXPECT_FALSE(render::DrawIcon(plain, box, Flat(Color::White())));  // no render target
 }

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl/ColorSpace.h"
-#include "engine/render/gl/Context.h"
 
 namespace engine::gl {
 namespace {
@@ -20,9 +19,7 @@ SceneRenderer::SceneRenderer()
   meshes_.SetDefaultTextures(white_->Handle(), black_->Handle());
 }
 
-SceneRenderer::~SceneRenderer() {
-  if (studioDepth_ && HasContext()) glDeleteRenderbuffers(1, &studioDepth_);
-}
+SceneRenderer::~SceneRenderer() = default;
 
 ViewUniforms SceneRenderer::Uniforms(const View& view, const RenderWorld& world) const {
   const LightingSettings& l = world.lighting;
@@ -118,21 +115,8 @@ void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const Re
   SetBlendState(BlendMode::Opaque, false);
 }
 
-void SceneRenderer::LendStudioDepth(const Texture& target) {
-  Vec2i size{target.Width(), target.Height()};
-  if (!studioDepth_) glGenRenderbuffers(1, &studioDepth_);
-  if (size != studioDepthSize_) {
-    glBindRenderbuffer(GL_RENDERBUFFER, studioDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    studioDepthSize_ = size;
-  }
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, studioDepth_);
-}
-
 void SceneRenderer::DrawStudio(const View& view, const DrawList& list, const Texture& target, RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
-  const bool lent = !target.HasDepth();
-  if (lent) LendStudioDepth(target);
   glViewport(0, 0, view.size.x, view.size.y);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -152,7 +136,6 @@ void SceneRenderer::DrawStudio(const View& view, const DrawList& list, const Tex
   meshes_.Draw(list.Opaque(), list.Instances(), u, false, stats);
   meshes_.Draw(list.Transparent(), list.Instances(), u, false, stats);
   SetBlendState(BlendMode::Opaque, false);
-  if (lent) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -29,7 +29,7 @@ class SceneRenderer {
   void DrawView(const View& view, const RenderWorld& world, RenderStats& stats,
                 const std::function<void()>& beforeOverlay = {});
   // Draws a list made up in code into the render target `target`, under a fixed light from the view's
-  // upper left (icons). A target without depth of its own borrows the studio's for the draw.
+  // upper left (icons).
   void DrawStudio(const View& view, const DrawList& list, const Texture& target, RenderStats& stats);
   ShaderLibrary& Shaders() { return shaders_; }
   uint32_t WhiteTexture() const { return white_->Handle(); }
@@ -37,7 +37,6 @@ class SceneRenderer {
  private:
   ViewUniforms Uniforms(const View& view, const RenderWorld& world) const;
   void Clear(const View& view, const RenderWorld& world) const;
-  void LendStudioDepth(const Texture& target);
   void DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
                   RenderStats& stats);
 
@@ -53,9 +52,6 @@ class SceneRenderer {
   ContactShadows contactShadows_;
   Billboards billboards_;
   OutlinePass outlines_;
-  // The depth buffer lent to render targets without their own, and its size.
-  uint32_t studioDepth_ = 0;
-  Vec2i studioDepthSize_{0};
 };
 
 }  // namespace engine::gl
