@@ -249,7 +249,7 @@ Figures Bench::Run() {
   fs::create_directories(scratch_ / "bench");
   dataDir_ = (scratch_ / "bench").string();
   // first_frame_s: from launching the game's binary, new player, to its first drawn frame.
-  std::string game = (fs::path(argv0_).parent_path() / ".." / "hemline").string();
+  std::string game = (fs::path(argv0_).parent_path() / "hemline").string();  // built beside the bench
   f_.firstFrameS = bench::FirstFrameSeconds(game, (scratch_ / "launch").string());
   phases.Done("launch");
   Start();
