@@ -188,6 +188,8 @@ void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
   constexpr float kBannerX = kLeftColumnRight + theme::kSpace3 + kBannerWidth / 2;
   RectTransform& shown =
       kit::Place("notice shown", canvas, {0, 1}, {10, 10}, {kBannerX, -kBannerTop - kBannerHeight / 2});
+  RectTransform& raised =
+      kit::Place("notice raised", canvas, {0, 1}, {10, 10}, {kBannerX, -theme::kSpace1 - kBannerHeight / 2});
   RectTransform& hidden = kit::Place("notice hidden", canvas, {0, 1}, {10, 10}, {kBannerX, kBannerHeight});
   RectTransform& banner = kit::Card("notice", canvas, {0, 1}, {kBannerWidth, kBannerHeight}, theme::kCharcoal,
                                     {kBannerX, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
@@ -202,6 +204,7 @@ void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
     n.opacity = group;
     n.hidePos = hidden;
     n.showPos = shown;
+    n.raisedPos = raised;
   });
   banner.GetNode().SetActive(false);
 }

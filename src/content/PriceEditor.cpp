@@ -19,10 +19,13 @@ namespace theme = content::theme;
 
 // Over the world seen by the price camera, under the HUD's own layer (the keypad, the return button).
 constexpr int kSortingOrder = 5;
-constexpr Vec2 kPanel{1400, 420};
+// Narrow enough that the HUD's return button, bottom right, stays clear of it on a 4:3 screen.
+constexpr Vec2 kPanel{1280, 420};
 // The height above the panel's bottom of the slider's row.
 constexpr float kSliderRow = 200;
 constexpr float kStep = 112;
+constexpr float kTrack = 640;
+constexpr Vec2 kFigure{280, 72};
 // The step buttons' amounts.
 constexpr float kSteps[] = {-1, -0.1f, 0.1f, 1};
 // The slider tutorial's shade reaches past the panel to the screen's edges.
@@ -39,7 +42,7 @@ class PriceStep : public engine::Component {
 };
 
 engine::Ref<game::LocalizedText> Figure(RectTransform& parent, const char* key, float x, const engine::Color& ink) {
-  RectTransform& chip = kit::Place(key, parent, {0, 0.5f}, {300, 72}, {x, 0}, {0, 0.5f});
+  RectTransform& chip = kit::Place(key, parent, {0, 0.5f}, kFigure, {x, 0}, {0, 0.5f});
   kit::Rounded(chip, theme::kPaper, 36).SetRaycastTarget(false);
   engine::Text& text =
       hud::LocalLabel(chip, "Hud", key, theme::kText, ink, engine::TextAnchor::MiddleCenter, theme::kSpace2);
@@ -48,10 +51,10 @@ engine::Ref<game::LocalizedText> Figure(RectTransform& parent, const char* key, 
 }
 
 engine::Slider& PriceSlider(RectTransform& panel) {
-  RectTransform& track = kit::Place("slider", panel, {0.5f, 0}, {760, 88}, {0, kSliderRow});
+  RectTransform& track = kit::Place("slider", panel, {0.5f, 0}, {kTrack, 88}, {0, kSliderRow});
   // The whole row takes the finger, not only the thin groove.
   kit::Fill(track, {1, 1, 1, 0});
-  RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {700, 18});
+  RectTransform& groove = kit::Place("groove", track, {0.5f, 0.5f}, {kTrack - 60, 18});
   kit::Rounded(groove, theme::kLine, 9);
   RectTransform& fill = kit::Stretch("fill", groove);
   kit::Rounded(fill, theme::kTealLight, 9).SetRaycastTarget(false);
@@ -125,8 +128,8 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
     e.slider = slider;
   });
   for (int i = 0; i < 4; ++i) {
-    float x =
-        (i < 2 ? -1.0f : 1.0f) * (380 + kStep / 2 + theme::kSpace2 + (i == 0 || i == 3 ? kStep + theme::kSpace2 : 0));
+    float x = (i < 2 ? -1.0f : 1.0f) *
+              (kTrack / 2 + kStep / 2 + theme::kSpace2 + (i == 0 || i == 3 ? kStep + theme::kSpace2 : 0));
     char label[8];
     std::snprintf(label, sizeof label, "%+.1f", static_cast<double>(kSteps[i]));
     engine::Button& step =
@@ -140,11 +143,11 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
 
   RectTransform& figures = kit::Place("figures", panel, {0, 0}, {kPanel.x, 72}, {0, theme::kSpace4 + 36}, {0, 0.5f});
   editor.cost = Figure(figures, "priceCost", theme::kSpace4, theme::kCharcoal);
-  editor.marketPrice = Figure(figures, "priceMarket", theme::kSpace4 + 316, theme::kCharcoal);
-  editor.profit = Figure(figures, "priceProfit", theme::kSpace4 + 632, theme::kTeal);
+  editor.marketPrice = Figure(figures, "priceMarket", theme::kSpace4 + kFigure.x + theme::kSpace2, theme::kCharcoal);
+  editor.profit = Figure(figures, "priceProfit", theme::kSpace4 + 2 * (kFigure.x + theme::kSpace2), theme::kTeal);
   engine::Button& confirm =
-      kit::PillButton("confirm", panel, {1, 0}, {340, theme::kTouch}, "", theme::kTeal, theme::kWhite,
-                      {-theme::kSpace4 - 170, theme::kSpace4 + theme::kTouch / 2 - 12});
+      kit::PillButton("confirm", panel, {1, 0}, {300, theme::kTouch}, "", theme::kTeal, theme::kWhite,
+                      {-theme::kSpace4 - 150, theme::kSpace4 + theme::kTouch / 2 - 12});
   confirm.GetNode().FindChild("label")->AddComponent<game::LocalizedText>(
       [](game::LocalizedText& t) { t.stringReference = engine::LocalizedString("Hud", "priceConfirm"); });
 

@@ -1,6 +1,7 @@
 #include "game/hud/Notification.h"
 
 #include "game/hud/Fade.h"
+#include "game/hud/RateBox.h"
 #include "game/hud/UIManager.h"
 #include "game/sound/AudioManager.h"
 
@@ -28,8 +29,19 @@ void Notification::ShowNotification(const engine::LocalizedString& text, engine:
   GetTransform().SetPosition(hidePos->Position());
   opacity->SetAlpha(0);
   fadeTween = Fade(*opacity, 1, kFadeSeconds);
-  moveTween = engine::tween::Move(GetTransform(), showPos->Position(), kFadeSeconds);
+  moveTween = engine::tween::Move(GetTransform(), ShownPosition().Position(), kFadeSeconds);
   if (playSound) PlaySound(color);
+}
+
+const engine::Transform& Notification::ShownPosition() const {
+  const engine::Transform* raised = raisedPos.TryGet();
+  const UIManager* hud = UIManager::TryInstance();
+  if (!raised || !hud) return *showPos;
+  const engine::CanvasGroup* overlay = hud->overlay.TryGet();
+  const RateBox* rate = hud->rateBox.TryGet();
+  bool covered = (overlay && !overlay->GetNode().ActiveInHierarchy()) ||
+                 (rate && rate->panel && rate->panel->GetNode().ActiveInHierarchy());
+  return covered ? *raised : *showPos;
 }
 
 void Notification::Show(const engine::LocalizedString& text, engine::Color color) {

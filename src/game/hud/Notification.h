@@ -20,6 +20,9 @@ class Notification : public engine::Component {
   engine::Ref<engine::Text> notiText;
   engine::Ref<engine::CanvasGroup> opacity;
   engine::Ref<engine::Transform> hidePos, showPos;
+  // Where a notice stands while a card covers the screen's middle (the computer, price mode, the rate
+  // dialog): at the top edge, over the hidden or shaded HUD, so that it covers no card's title.
+  engine::Ref<engine::Transform> raisedPos;
   // Seconds left before the banner hides.
   float disableNotiTimer = 0;
   engine::Tween fadeTween, moveTween;
@@ -35,9 +38,11 @@ class Notification : public engine::Component {
 
  private:
   void PlaySound(engine::Color color) const;
+  const engine::Transform& ShownPosition() const;
 
   ENGINE_CLASS(Notification, engine::Component,
-               (notiText, opacity, hidePos, showPos, disableNotiTimer, isDisabling, ShowNotification), (), ())
+               (notiText, opacity, hidePos, showPos, raisedPos, disableNotiTimer, isDisabling, ShowNotification), (),
+               ())
 };
 
 }  // namespace game

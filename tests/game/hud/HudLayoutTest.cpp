@@ -14,6 +14,7 @@
 #include "game/customers/OpenShopFixture.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
+#include "game/hud/RateBox.h"
 #include "game/hud/UIManager.h"
 
 namespace game {
@@ -122,6 +123,29 @@ TEST_F(HudLayoutTest, TheClockShowsItsWidestValuesOnOneLine) {
     const engine::TextLayoutResult& layout = c.label->Layout();
     EXPECT_TRUE(layout.fits) << c.value;
     EXPECT_LT(layout.extent.y, 1.5f * c.label->ShownSize()) << c.value << " takes more than one line";
+  }
+}
+
+// A notice that comes while the rate dialog is open, at its tallest, stands clear of its card.
+TEST_F(HudLayoutTest, ANoticeOverTheRateDialogKeepsClearOfItsCard) {
+  RateBox& rate = *hud().rateBox;
+  rate.OpenRateBox();
+  rate.SetStar(5);  // the card grows to hold the text box
+  for (engine::Vec2 screen : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+    input().SetScreenSize(screen);
+    Seconds(0.6f);
+    Notification::Show(messages().giftBoxAppeared, Notification::kSuccess);
+    Seconds(0.7f);
+    auto box = [](const engine::Node& node) {
+      auto corners = static_cast<const engine::RectTransform&>(node.GetTransform()).WorldCorners();
+      return TextBox{node.Name(), &node, {corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}, true, false};
+    };
+    TextBox notice = box(hud().notification->GetNode());
+    TextBox card = box(rate.GetNode());
+    EXPECT_FALSE(Overlap(notice, card)) << "notice " << notice.min.y << "-" << notice.max.y << ", card " << card.min.y
+                                        << "-" << card.max.y;
+    EXPECT_TRUE(notice.min.y >= 0 && notice.max.y <= screen.y);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameFixture.h"
 #include "game/hud/InteractionButton.h"
@@ -155,6 +156,34 @@ TEST_F(PriceEditorTest, TypingRoundsHalfToEvenAndLeavingWithoutConfirmingKeepsTh
   Aim(area->GetTransform().Position());
   EnterPriceMode();
   EXPECT_EQ(moves, 2);
+}
+
+// The editor's panel and the HUD's return button beside it keep clear of each other from 4:3 to 21:9,
+// in every language.
+TEST_F(PriceEditorTest, ThePanelAndTheReturnButtonKeepClearOfEachOther) {
+  EnterPriceMode();
+  auto pixels = [](const engine::Node& node) {
+    auto corners = static_cast<const engine::RectTransform&>(node.GetTransform()).WorldCorners();
+    return std::pair{Vec2{corners[0].x, corners[0].y}, Vec2{corners[2].x, corners[2].y}};
+  };
+  for (Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1080}})
+    for (const engine::Locale& locale : engine::localization::Locales()) {
+      SCOPED_TRACE(locale.code + " at " + std::to_string(static_cast<int>(screen.x)) + "x" +
+                   std::to_string(static_cast<int>(screen.y)));
+      ASSERT_TRUE(engine::localization::Select(locale.code));
+      input().SetScreenSize(screen);
+      Seconds(0.6f);  // the button has popped in to its full size
+      engine::Node* back = Button(messages().returnString);
+      ASSERT_NE(back, nullptr);
+      auto [panelMin, panelMax] = pixels(*editor().GetNode().FindChild("panel"));
+      auto [backMin, backMax] = pixels(*back);
+      EXPECT_TRUE(panelMax.x <= backMin.x || backMax.x <= panelMin.x || panelMax.y <= backMin.y ||
+                  backMax.y <= panelMin.y)
+          << "panel " << panelMin.x << "," << panelMin.y << " " << panelMax.x << "," << panelMax.y << "; button "
+          << backMin.x << "," << backMin.y << " " << backMax.x << "," << backMax.y;
+      EXPECT_LE(panelMax.x, screen.x);
+      EXPECT_LE(backMax.x, screen.x);
+    }
 }
 
 }  // namespace
