@@ -40,9 +40,10 @@ constexpr Vec3 kNoteSize{0.156f, 0.066f, 0.0015f};
 // The cash drawer's box with its front towards the player, and the screen on a post above it.
 void Till(MeshBuilder& b) {
   const Vec3 t = kTill;
-  b.Box({0.5f, 0.12f, 0.38f}, 0.02f, palette::kCharcoal, {t + Vec3(0, 0.06f, 0)});
-  b.Box({0.44f, 0.05f, 0.02f}, 0.005f, palette::Shade(palette::kCharcoal, 1.3f), {t + Vec3(0, 0.06f, -0.195f)});
-  b.Box({0.1f, 0.012f, 0.02f}, 0.004f, palette::kBrass, {t + Vec3(0, 0.06f, -0.207f)});
+  b.Box({0.5f, kDrawerHeight, 0.38f}, 0.02f, palette::kCharcoal, {t + Vec3(0, kDrawerHeight / 2, 0)});
+  b.Box({0.44f, 0.04f, 0.02f}, 0.005f, palette::Shade(palette::kCharcoal, 1.3f),
+        {t + Vec3(0, kDrawerHeight / 2, -0.195f)});
+  b.Box({0.1f, 0.012f, 0.02f}, 0.004f, palette::kBrass, {t + Vec3(0, kDrawerHeight / 2, -0.207f)});
   b.Box({0.05f, 0.2f, 0.05f}, 0.01f, palette::kCharcoal, {t + Vec3(0, 0.2f, 0.03f)});
   // The bezel, and the glass on its face towards the player (-z).
   const Vec3 turn{kScreenTilt, kScreenYaw, 0};

@@ -7,6 +7,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
@@ -43,6 +44,13 @@ std::string PathOf(const engine::Node& node, const engine::Node& root) {
   return path;
 }
 
+// Whether a canvas group at or above the node has faded it out.
+bool FadedOut(const engine::Node& node) {
+  for (const engine::Transform* t = &node.GetTransform(); t; t = t->Parent())
+    if (const auto* group = t->GetNode().GetComponent<engine::CanvasGroup>(); group && group->Alpha() <= 0) return true;
+  return false;
+}
+
 // Every shown text with words in it, tagged with the part of the HUD (a child of one of
 // its two layers) that holds it.
 std::vector<TextBox> ShownTexts(const UIManager& hud) {
@@ -52,7 +60,7 @@ std::vector<TextBox> ShownTexts(const UIManager& hud) {
       if (!widget->ActiveInHierarchy()) continue;
       widget->Walk([&](engine::Node& node) {
         auto* text = node.GetComponent<engine::Text>();
-        if (!text || !node.ActiveInHierarchy() || text->GetText().empty()) return;
+        if (!text || !node.ActiveInHierarchy() || text->GetText().empty() || FadedOut(node)) return;
         auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
         if (!rect) return;
         auto corners = rect->WorldCorners();
