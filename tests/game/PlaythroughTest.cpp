@@ -313,7 +313,7 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     for (double t = 0; !ReportOpen(); t += kWaitFrame) {
       ASSERT_LT(t, kLongestDay) << "the day never ended";
       if (CustomerFSM* customer = Waiting()) {
-        Serve(*customer);
+        Settle(*customer);
         continue;
       }
       bool dry = store().displayedItems.empty() && counter().npcQueue.empty() && Stock() > 0;

@@ -11,7 +11,6 @@
 #include "content/PriceEditor.h"
 #include "content/ShopLayout.h"
 #include "content/Theme.h"
-#include "engine/core/Format.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -96,22 +95,8 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
   }
   static const LocalizationStringManager& Words() { return LocalizationStringManager::Get(); }
 
-  // Scans what the customer laid out, takes the payment and settles it, as the till asks.
-  void Serve(CustomerFSM& customer) {
-    ScanEverything();
-    float total = counter().totalPrice;
-    if (customer.card->ActiveSelf()) {
-      TakePayment(*customer.card);
-      for (char c : engine::format::Money(total)) TapNode(Child(Keypad(), "keys", std::string(1, c)));
-      TapNode(*Keypad().FindChild("ok"));
-    } else {
-      TakePayment(*customer.cash);
-      GiveChange(counter().receivedMoney - total);
-      TapNode(*Drawer().FindChild("drawerDone"));
-    }
-    Seconds(0.5f);
-  }
-  void Serve() { Serve(NextCustomer()); }
+  // Scans what the next customer laid out, takes the payment and settles it, as the till asks.
+  void Serve() { Settle(NextCustomer()); }
   // The customer at the counter with every item laid out, or null.
   CustomerFSM* Waiting() const {
     CustomerFSM* customer = AtCounter();
