@@ -58,6 +58,7 @@ constexpr float kBannerHeight = 104;
 constexpr Vec2 kKeypadKey{150, 104};
 constexpr float kNumberFieldHeight = 104;
 constexpr float kRowHeight = 112;
+constexpr float kRowIcon = 44;
 
 // The template the HUD copies for each registered button: a pill with a label and a tip.
 game::InteractionButton& MakeButtonTemplate() {
@@ -89,15 +90,41 @@ game::InteractionButton& MakeButtonTemplate() {
   return button;
 }
 
+// A row with its icon; a row without a glyph leaves the icon's place empty for SwapIcons.
 RectTransform& SettingRow(RectTransform& column, const char* glyph, const std::string& key) {
   RectTransform& row = kit::Place(key, column, {0.5f, 1}, {760, kRowHeight});
   row.GetNode().AddComponent<engine::LayoutElement>().SetPreferredSize({760, kRowHeight});
   kit::Rounded(row, theme::kPaper, theme::kRadiusSmall).SetRaycastTarget(false);
   RectTransform& icon = kit::Place("icon", row, {0, 0.5f}, {64, 64}, {theme::kSpace4, 0}, {0, 0.5f});
-  kit::Icon(icon, glyph, 44, theme::kTeal);
+  if (glyph) kit::Icon(icon, glyph, kRowIcon, theme::kTeal);
   RectTransform& name = kit::Place("name", row, {0, 0.5f}, {330, kRowHeight}, {112, 0}, {0, 0.5f});
   LocalLabel(name, "Settings", key, theme::kText, theme::kCharcoal, engine::TextAnchor::MiddleLeft);
   return row;
+}
+
+// One form of a row's icon, faded by its own canvas group.
+engine::Image& IconForm(RectTransform& icon, const char* name, const char* glyph, const engine::Color& ink) {
+  RectTransform& form = kit::Place(name, icon, {0.5f, 0.5f}, {64, 64});
+  auto& image = form.GetNode().AddComponent<engine::Image>([](engine::Image& i) {
+    i.SetColor(engine::Color::Clear());
+    i.SetRaycastTarget(false);
+  });
+  form.GetNode().AddComponent<engine::CanvasGroup>();
+  kit::Icon(form, glyph, kRowIcon, ink).SetRaycastTarget(false);
+  return image;
+}
+
+// The switch of a row swaps the row's icon between its on and off forms.
+engine::Switch& SwapIcons(engine::Switch& control, const char* onGlyph, const char* offGlyph) {
+  auto& icon =
+      static_cast<RectTransform&>(control.GetTransform().Parent()->GetNode().FindChild("icon")->GetTransform());
+  engine::Image& off = IconForm(icon, "off", offGlyph, theme::kMuted);
+  engine::Image& on = IconForm(icon, "on", onGlyph, theme::kTeal);
+  control.GetNode().AddComponent<game::ToggleSwap>([&](game::ToggleSwap& swap) {
+    swap.background = off;
+    swap.foreground = on;
+  });
+  return control;
 }
 
 // The graphics levels in the player's language, written anew each time the panel opens.
@@ -288,8 +315,10 @@ game::SettingManager& BuildSettings(RectTransform& overlay, RectTransform& consi
   auto& rows = column.GetNode().AddComponent<engine::VerticalLayout>();
   rows.SetSpacing(theme::kSpace2);
   rows.SetChildForceExpand(engine::RectAxis::Vertical, false);
-  engine::Switch& music = OnOff(SettingRow(column, theme::kIconMusic, "music"));
-  engine::Switch& sound = OnOff(SettingRow(column, theme::kIconSound, "sound"));
+  engine::Switch& music =
+      SwapIcons(OnOff(SettingRow(column, nullptr, "music")), theme::kIconMusic, theme::kIconMusicOff);
+  engine::Switch& sound =
+      SwapIcons(OnOff(SettingRow(column, nullptr, "sound")), theme::kIconSound, theme::kIconSoundOff);
   engine::Selector& graphics = GraphicsSelector(SettingRow(column, theme::kIconGraphics, "graphics"));
   engine::Slider& look = SensitivitySlider(SettingRow(column, theme::kIconLook, "sensitivity"));
   look.SetRange(0.1f, 2);

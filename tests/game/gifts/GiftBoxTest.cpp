@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/ads/AdsManager.h"
 #include "game/gifts/GiftsFixture.h"
 #include "game/gifts/RewardedItemBoxSpawner.h"
@@ -35,6 +37,28 @@ TEST_F(GiftBoxTest, ABoxNobodyPicksGoesAfterItsStayAndTheNextComesAnIntervalLate
   EXPECT_EQ(Box(), nullptr);
   GameSeconds(1.5f);
   EXPECT_NE(Box(), nullptr);
+}
+
+TEST_F(GiftBoxTest, TheBoxAppearsWithABurstThatGoesAndAnArrowTurningAboveIt) {
+  GameSeconds(60.5f);
+  ItemBox* box = Box();
+  ASSERT_NE(box, nullptr);
+  engine::Node* burst = nullptr;
+  engine::Node* arrow = nullptr;
+  engine::Transform& root = box->GetTransform();
+  for (int i = 0; i < root.ChildCount(); ++i)
+    if (engine::Node* effect = &root.Child(i)->GetNode(); effect->FindChild("burst")) {
+      burst = effect->FindChild("burst");
+      arrow = effect->FindChild("arrow");
+    }
+  ASSERT_TRUE(burst && arrow);
+  EXPECT_TRUE(burst->ActiveInHierarchy());
+  float yaw = arrow->GetTransform().EulerAngles().y;
+  Frames(5, 0.1f);
+  EXPECT_NEAR(std::fmod(arrow->GetTransform().EulerAngles().y - yaw + 360, 360), 50, 0.5f) << "100 degrees a second";
+  Frames(5, 0.1f);
+  EXPECT_FALSE(burst->ActiveSelf()) << "the burst's node goes after its delay";
+  EXPECT_TRUE(arrow->ActiveInHierarchy());
 }
 
 TEST_F(GiftBoxTest, APickedBoxIsKeptOnlyAfterTheAd) {

@@ -4,6 +4,8 @@
 #include "engine/core/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Switch.h"
 #include "game/GameFixture.h"
 #include "game/developer/CheatPanel.h"
 #include "game/hud/NumpadKeyboard.h"
@@ -12,6 +14,7 @@
 #include "game/save/SaveManager.h"
 #include "game/save/SaveRecords.h"
 #include "game/settings/SettingManager.h"
+#include "game/settings/ToggleSwap.h"
 #include "game/store/SceneReferences.h"
 
 namespace game {
@@ -78,6 +81,29 @@ TEST_F(SettingsTest, AGraphicsLevelTheMemoryRefusesKeepsTheQualityButIsSaved) {
   EXPECT_FLOAT_EQ(InputManager::instance->camsensitivity, 1.5f);
   settings().sfxSwitch->SetIsOn(false);
   EXPECT_FALSE(Saved()->sfx);
+}
+
+TEST_F(SettingsTest, TappingTheMusicSwitchSwapsItsIconAndSquashesIt) {
+  Open();
+  engine::Switch& music = *settings().musicSwitch;
+  auto* swap = music.GetComponent<ToggleSwap>();
+  ASSERT_NE(swap, nullptr);
+  auto alpha = [](const engine::Ref<engine::Image>& form) {
+    return form->GetComponent<engine::CanvasGroup>()->Alpha();
+  };
+  EXPECT_EQ(alpha(swap->foreground), 1) << "music on: the note shows";
+  EXPECT_EQ(alpha(swap->background), 0);
+  TapNode(music.GetNode());
+  EXPECT_FALSE(Saved()->music);
+  EXPECT_EQ(alpha(swap->foreground), 0) << "off: the struck-through note instead";
+  EXPECT_EQ(alpha(swap->background), 1);
+  Frames(2);
+  EXPECT_LT(music.GetTransform().LocalScale().x, 1) << "squashed on the change";
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(music.GetTransform().LocalScale().x, 1);
+  TapNode(music.GetNode());
+  EXPECT_TRUE(Saved()->music);
+  EXPECT_EQ(alpha(swap->foreground), 1);
 }
 
 TEST_F(SettingsTest, TheTenthTapOnTheTitleAsksForTheCodeThatUnlocksTheDeveloperButton) {
