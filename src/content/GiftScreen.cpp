@@ -12,6 +12,7 @@
 #include "game/gifts/OnlineMilestoneUI.h"
 #include "game/hud/LocalizedText.h"
 #include "game/hud/UIMotion.h"
+#include "game/props/MarkerMotion.h"
 #include "game/store/SceneReferences.h"
 
 namespace content {
@@ -57,6 +58,7 @@ game::OnlineGift& GiftButton(RectTransform& overlay, engine::Node& screen) {
   engine::Button& open = kit::IconButton("gift button", spot, {0.5f, 1}, kButton, kIconGift, theme::kCoral,
                                          theme::kWhite, {0, -kButton / 2});
   auto& shake = open.GetNode().AddComponent<game::UIShake>();
+  open.GetNode().AddComponent<game::Shake>();  // marks the button as one that wiggles
   RectTransform& time = kit::Place("countdown", spot, {0.5f, 0}, kCountdown, {0, kCountdown.y / 2 - theme::kSpace1});
   kit::Rounded(time, theme::kPlate, kCountdown.y / 2).SetRaycastTarget(false);
   engine::Text& countdown = kit::Label(time, "", theme::kTextSmall, theme::kWhite);
