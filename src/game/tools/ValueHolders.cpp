@@ -51,7 +51,7 @@ template <>
 RandomBox<float>& RandomBox<float>::UpdatePreset() {
   _presets.resize(static_cast<size_t>(presetSize));
   for (float& p : _presets)
-    p = presetMinRange + (presetMaxRange - presetMinRange) * static_cast<float>(Generator().NextDouble());
+    p = presetMinRange + (presetMaxRange - presetMinRange) * static_cast<float>(_random().NextDouble());
   return *this;
 }
 

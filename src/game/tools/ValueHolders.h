@@ -146,7 +146,7 @@ class RandomBox {
   static V DefaultMin() { return V(0); }
   static V DefaultMax() { return V(1); }
   // One generator for every table, made once; seeded from the shared one so a seed replays a game.
-  static engine::Random& Generator() {
+  static engine::Random& _random() {
     static engine::Random generator(engine::Random::Shared().NextU64());
     return generator;
   }
