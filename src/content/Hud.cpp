@@ -63,6 +63,7 @@ HudParts BuildHud(game::InputManager& input) {
   hud::BuildCurrencyBar(overlay, ui);
   hud::BuildPrompts(overlay, ui);
   hud::BuildInteractionBox(consistent, ui);
+  hud::BuildInteractionTip(consistent, ui);
   game::SettingManager& settings = hud::BuildSettings(overlay, consistent, ui);
   hud::BuildKeypad(consistent, ui);
   hud::BuildNotification(NoticeCanvas(), ui);

@@ -55,6 +55,8 @@ void BuildCurrencyBar(engine::RectTransform& overlay, game::UIManager& ui);
 void BuildPrompts(engine::RectTransform& overlay, game::UIManager& ui);
 // The slots and free layout of the interaction buttons, and the button template.
 void BuildInteractionBox(engine::RectTransform& consistent, game::UIManager& ui);
+// The panel beside an interaction button's one-time tip, with a button that closes the tip.
+void BuildInteractionTip(engine::RectTransform& consistent, game::UIManager& ui);
 void BuildNotification(engine::RectTransform& canvas, game::UIManager& ui);
 void BuildKeypad(engine::RectTransform& consistent, game::UIManager& ui);
 // The settings panel over a dimmed backdrop, and the button that opens it.

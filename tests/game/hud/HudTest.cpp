@@ -100,7 +100,11 @@ TEST_F(HudTest, AButtonsTipClosesTheGateAndPressingOrDestroyingItRestoresIt) {
   Seconds(0.4f);
   EXPECT_TRUE(gate().disableInput);
   EXPECT_TRUE(button->tutorial->ActiveSelf());
-  EXPECT_EQ(hud().interactionTutorialPanel.TryGet(), nullptr) << "this scene has no tip panel yet";
+  InteractionTutorial& panel = *hud().interactionTutorialPanel;
+  auto line = [&](const char* key) { return panel.GetNode().FindChild(key)->ActiveSelf(); };
+  EXPECT_TRUE(panel.GetNode().ActiveSelf());
+  EXPECT_EQ(panel.button.TryGet(), button.TryGet());
+  EXPECT_TRUE(line("tipPlace") && !line("tipSetPrice"));
   EXPECT_TRUE(save.tutorialSaveData.place);
   EXPECT_NE(engine::prefs::GetString("Tutorials").find("\"place\":true"), std::string::npos);
   TapNode(button->GetNode());
@@ -108,14 +112,27 @@ TEST_F(HudTest, AButtonsTipClosesTheGateAndPressingOrDestroyingItRestoresIt) {
   EXPECT_TRUE(gateWhenPressed) << "the callback runs first";
   EXPECT_FALSE(gate().disableInput);
   EXPECT_FALSE(button->tutorialOn);
+  EXPECT_FALSE(panel.GetNode().ActiveSelf());
 
   engine::Ref<InteractionButton> other = Register({}, -1, "Set Price");
   Seconds(0.4f);
   EXPECT_TRUE(gate().disableInput);
+  EXPECT_TRUE(!line("tipPlace") && line("tipSetPrice"));
   hud().UnregisterInteraction(other);
   Frames(1);
   EXPECT_FALSE(gate().disableInput) << "a tip left open does not leave the gate closed";
+  EXPECT_FALSE(panel.GetNode().ActiveSelf());
   EXPECT_TRUE(save.tutorialSaveData.setPrice);
+
+  // The panel's own button closes the tip without pressing the button.
+  engine::Ref<InteractionButton> third = Register({}, -1, "Place");
+  Seconds(0.4f);
+  ASSERT_TRUE(gate().disableInput);
+  TapNode(*panel.GetNode().FindChild("skip"));
+  EXPECT_FALSE(gate().disableInput);
+  EXPECT_FALSE(third->tutorialOn);
+  EXPECT_FALSE(third->tutorial->ActiveSelf());
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(HudTest, ANewNoticeReplacesTheOneShownAndSlidesInAgain) {
