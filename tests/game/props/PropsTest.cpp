@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "game/props/StoreBoard.h"
 #include "game/props/StoreName.h"
+#include "game/shopname/ChangeStoreName.h"
 #include "game/store/SceneReferences.h"
 
 namespace game {
@@ -65,7 +66,7 @@ TEST_F(PropsTest, AnythingThatFallsOntoTheCatchVolumeComesBackAtTheDeliverySpot)
   EXPECT_NEAR(lost.GetTransform().Position().z, spot.z, 0.2f);
 }
 
-TEST_F(PropsTest, TheNameSignShowsItsOwnHintWithTheHand) {
+TEST_F(PropsTest, TheNameSignShowsItsHandHintAndATapOpensTheRenameDialog) {
   StoreName& sign = *world->FindFirst<StoreName>();
   // Out on the pavement, in front of the shop.
   Vec3 outside = sign.GetTransform().Position() + Vec3(3, 0, 0);
@@ -77,7 +78,10 @@ TEST_F(PropsTest, TheNameSignShowsItsOwnHintWithTheHand) {
   EXPECT_EQ(hud.imginteractionBtn->GetText(), hud.sphand);
   EXPECT_EQ(hud.interactHint->GetComponentInChildren<engine::Text>(true)->GetText(),
             engine::localization::Get("Messages", "storeNameString"));
-  Tap(Centre());  // nothing to open in this scene yet, and nothing goes wrong
+  engine::Node& dialog = SceneReferences::Get().changeStoreName->GetNode();
+  ASSERT_FALSE(dialog.ActiveSelf());
+  Tap(Centre());
+  EXPECT_TRUE(dialog.ActiveSelf()) << "a tap opens the rename dialog";
 }
 
 }  // namespace
