@@ -286,11 +286,26 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     TapAhead();
     Seconds(0.3f);
   }
+  // Walks up to the counter and works it. A queue that formed while the player was away can
+  // stand between the player and the counter's middle; then the player goes round to the free end
+  // of the counter, beside the front of the queue, and taps it there.
   void GoToCounter() {
-    GoAndAim(counter().GetTransform().Position() + engine::Vec3(0, 0.8f, 0), 1.6f);
+    const engine::Vec3 till = counter().GetTransform().Position();
+    GoAndAim(till + engine::Vec3(0, 0.8f, 0), 1.6f);
     TapAhead();
     Seconds(0.8f);
+    if (counter().cashierCam->ActiveSelf()) return;
+    Approach(till + kOutOfTheQueue, kOnTheSpot);
+    Approach(till + kBesideTheQueue, kOnTheSpot);
+    GoAndAim(till + kFreeEnd, 1.2f);
+    TapAhead();
+    Seconds(0.8f);
+    ASSERT_TRUE(counter().cashierCam->ActiveSelf()) << "the counter did not open";
   }
+  // From the counter: a step into the hall, the floor beside the queue's front, and the counter's end there.
+  static constexpr engine::Vec3 kOutOfTheQueue{-1.9f, 0, 2.3f}, kBesideTheQueue{-1.9f, 0, 1.2f},
+      kFreeEnd{-0.9f, 0.8f, 0};
+  static constexpr float kOnTheSpot = 0.3f;
   void LeaveCounter() {
     if (!counter().leave) return;
     TapNode(counter().leave->GetNode());

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "content/ShopLayout.h"
 #include "engine/ui/Canvas.h"
+#include "game/checkout/MoneyReceiveMethod.h"
 #include "game/customers/CustomerStates.h"
 #include "game/customers/OpenShopFixture.h"
 #include "game/sections/Section.h"
@@ -21,11 +24,16 @@ TEST(CustomerPriceTest, NeverRefusesAtTheMarketPriceAndAlwaysFarAboveIt) {
 
 class CustomerRulesTest : public testing::OpenShopTest {
  protected:
-  // A customer who took `product` and is on its way to the back of the queue, from the street.
-  CustomerFSM& WalkingToTheQueue(std::string_view product) {
+  // A customer just in from the street, past its first frame.
+  CustomerFSM& NewCustomer() {
     CustomerFSM& customer = world->Instantiate(*customers().npcPrefab.front(),
                                                content::shop::kCustomerSpawns[0].position, engine::QuatIdentity());
     Frames(1);
+    return customer;
+  }
+  // A customer who took `product` and is on its way to the back of the queue, from the street.
+  CustomerFSM& WalkingToTheQueue(std::string_view product) {
+    CustomerFSM& customer = NewCustomer();
     engine::Node& unit = engine::assets::Find<ItemSO>(product)->Spawn1({0, -5, 0}, engine::QuatIdentity());
     customer.collectedItems.emplace_back(*unit.GetComponent<Item>());
     customer.UpdateQueue(counter().AddCustomerToQueue(customer));
@@ -67,6 +75,63 @@ TEST_F(CustomerRulesTest, NobodyComesInAfterEightInTheEvening) {
   refs().daynightManager->dayNightCycleVipPro->hour = 20.5f;
   Frames(2);
   EXPECT_EQ(customers().customers.size(), 1u);
+}
+
+// A customer wants one to four of what is shown, all of a small display at most, and up to six
+// in a well-stocked shop.
+TEST_F(CustomerRulesTest, WishesAreDrawnFromWhatIsShownAndGrowWithAFullShop) {
+  std::vector<engine::Ref<Item>> units;
+  for (int i = 0; i < 31; ++i)
+    units.emplace_back(*engine::assets::Find<ItemSO>("CloudcottonTee")
+                            ->Spawn1({0, -5, static_cast<float>(i)}, engine::QuatIdentity())
+                            .GetComponent<Item>());
+  const std::pair<size_t, size_t> mostWishes[] = {{3, 3}, {4, 4}, {5, 4}, {30, 4}, {31, 6}};
+  for (auto [shown, most] : mostWishes) {
+    size_t fewest = units.size(), largest = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+      store().displayedItems.assign(units.begin(), units.begin() + static_cast<std::ptrdiff_t>(shown));
+      CustomerFSM& customer = NewCustomer();
+      fewest = std::min(fewest, customer.wantedItems.size());
+      largest = std::max(largest, customer.wantedItems.size());
+      engine::Destroy(customer.GetNode());
+      Frames(1);
+    }
+    EXPECT_EQ(fewest, 1u) << shown << " shown";
+    EXPECT_EQ(largest, most) << shown << " shown";
+  }
+}
+
+// The first payment of a session is cash, the second a card. Cash is the exact total, a note
+// that covers it or a generous one; a total above every note gets one of the smallest.
+TEST_F(CustomerRulesTest, CashCoversTheTotalUnlessItIsAboveEveryNote) {
+  CustomerFSM& customer = NewCustomer();
+  const std::vector<float>& notes = customer.cashAmountToGive;
+  ASSERT_GT(notes.size(), 6u);
+  auto& cash = *customer.cash->GetComponent<CashReceiveMethod>();
+  const float aboveAll = notes.back() + 10;
+  for (float total : {7.45f, aboveAll}) {
+    std::set<float> offered;
+    for (int round = 0; round < 60; ++round) {
+      counter().checkoutCount = 0;
+      customer.OnItemCheckoutDone(total);
+      ASSERT_TRUE(customer.cash->ActiveSelf());
+      ASSERT_FALSE(customer.card->ActiveSelf());
+      offered.insert(cash.money);
+      customer.cash->SetActive(false);
+    }
+    EXPECT_TRUE(offered.contains(total)) << "sometimes the exact sum";
+    EXPECT_GT(offered.size(), 2u) << "and notes besides";
+    for (float money : offered) {
+      if (total < aboveAll)
+        EXPECT_GE(money, total) << "enough for " << total;
+      else
+        EXPECT_TRUE(money == total || money <= notes[5]) << money << " for a total above every note";
+    }
+  }
+  counter().checkoutCount = 1;
+  customer.OnItemCheckoutDone(7.45f);
+  EXPECT_TRUE(customer.card->ActiveSelf()) << "the second customer of a session pays by card";
+  EXPECT_FALSE(customer.cash->ActiveSelf());
 }
 
 // A customer who cannot reach its place in the queue gives it up and the ones behind move up;
