@@ -52,8 +52,8 @@ vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) {
 vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) { return texture(current, uv).rgb; }
 #endif
 
-// A software rasteriser runs both sides of a branch, texture reads and all, so each finish is
-// read once at the face's projection and the face then picks one.
+// A software rasteriser shades pixels in blocks and pays for every side of a branch that any pixel
+// of a block takes, so each finish is read once at the face's projection and the face then picks one.
 vec3 SurfaceColor() {
   vec3 n = vNormal;
   bool level = n.y * n.y > 0.25 * dot(n, n);
