@@ -3,13 +3,13 @@
 // `--keep DIR` leaves the full shop as a save in DIR, to play with `hemline --data-dir DIR`;
 // `--screenshot FILE` writes the last frame drawn at each quality (the second replaces the first).
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
