@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,6 +53,16 @@ constexpr int kSettle = 300, kWarm = 10, kDrawn = 60, kSimulated = 1200, kBusy =
 constexpr int kThinnedItems = 500, kIdleFrames = 60;
 // Frames of the busy phase at which the player does something.
 constexpr int kDeliverAt = 60, kCarryAt = 120, kPlaceAt = 160, kComputerAt = 300, kLeaveAt = 450;
+
+// Processor time of the calling thread or of the whole process. A drawn frame's time on the
+// other threads is the software rasteriser's, which the machine's load moves far less than fps.
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Says on stderr how long each phase took, so that a slow run shows where it went.
 class Phases {
@@ -168,11 +179,15 @@ double Bench::DrawnFps(int quality) {
   shop_->RestartWalk();
   Frames(kWarm, true);
   f_.drawCalls = 0;
+  double mainCpu = ThreadCpuMs(), allCpu = ProcessCpuMs();
   double fps = 1000.0 / Frames(kDrawn, true);
+  mainCpu = (ThreadCpuMs() - mainCpu) / kDrawn;
+  allCpu = (ProcessCpuMs() - allCpu) / kDrawn;
   const engine::RenderStats& s = engine::render::Find()->LastFrameStats();
   std::fprintf(stderr,
-               "quality %d: %.1f fps, at most %d draw calls; the last frame %d meshes, %d culled, %d triangles\n",
-               quality, fps, f_.drawCalls, s.meshesDrawn, s.meshesCulled, s.triangles);
+               "quality %d: %.1f fps (a frame's processor time: %.1f ms on the game's thread, %.1f ms on the "
+               "others), at most %d draw calls; the last frame %d meshes, %d culled, %d triangles\n",
+               quality, fps, mainCpu, allCpu - mainCpu, f_.drawCalls, s.meshesDrawn, s.meshesCulled, s.triangles);
   if (!screenshot_.empty()) engine::render::Find()->SaveScreenshot(screenshot_);
   return fps;
 }

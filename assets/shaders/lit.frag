@@ -33,6 +33,7 @@ uniform float _HasFloor;
 uniform float _TexScale;
 uniform vec4 _maskOffset;
 uniform sampler2D _FakeLightTex;
+#ifdef SLIDING
 // A new finish is laid tile by tile: each cell of kSlideCell metres turns when the slide passes its own threshold.
 const float kSlideCell = 0.5;
 
@@ -43,26 +44,23 @@ float CellThreshold(vec3 p) {
 
 vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) {
   vec3 now = texture(current, uv).rgb;
-  if (slide >= 1.0) return now;
   vec3 before = texture(previous, uv).rgb;
   return CellThreshold(vWorld + vNormal * 0.01) < slide ? now : before;
 }
+#else
+// No slide under way: the finish alone.
+vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) { return texture(current, uv).rgb; }
+#endif
 
-// Branches, not selections: a software rasteriser then fetches only the texture a face shows.
+// A software rasteriser shades pixels in blocks and pays for every side of a branch that any pixel
+// of a block takes, so each finish is read once at the face's projection and the face then picks one.
 vec3 SurfaceColor() {
-  vec3 n = normalize(vNormal);
-  vec3 c;
-  if (abs(n.y) > 0.5) {
-    vec2 uv = vWorld.xz / max(_TexScale, 0.01);
-    if (_HasFloor > 0.5 && n.y > 0.0)
-      c = Finish(_FloorTex, _FloorTexPrev, _FloorSlide, uv);
-    else
-      c = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
-  } else {
-    vec2 uv = (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy) / max(_TexScale, 0.01);
-    c = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
-  }
-  return ToLinear(c);
+  vec3 n = vNormal;
+  bool level = n.y * n.y > 0.25 * dot(n, n);
+  vec2 uv = (level ? vWorld.xz : (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy)) / max(_TexScale, 0.01);
+  vec3 floorColor = Finish(_FloorTex, _FloorTexPrev, _FloorSlide, uv);
+  vec3 wallColor = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
+  return ToLinear(level && n.y > 0.0 && _HasFloor > 0.5 ? floorColor : wallColor);
 }
 #endif
 

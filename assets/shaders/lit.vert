@@ -1,7 +1,8 @@
 // Meshes, instanced: hemisphere ambient and sun per vertex, which is exact for
 // the flat faces of low-poly models. Without a texture, a surface or a shadow
 // map the whole colour is made here and the fragment stage only writes it.
-// Variants: TEXTURED, SURFACE (floor and wall finishes), EMISSIVE, UNLIT, SHADOWS.
+// Variants: TEXTURED, SURFACE (floor and wall finishes; SLIDING while a new one is laid), EMISSIVE,
+// UNLIT, SHADOWS.
 
 #if !defined(TEXTURED) && !defined(SURFACE) && !defined(SHADOWS)
 #define PER_VERTEX

@@ -1,10 +1,13 @@
 // Interface colours in display space, straight alpha. With TEXT the texture's
-// alpha is a signed distance to the glyph's edge (0.5 on the edge); SOLID has no texture.
+// alpha is a signed distance to the glyph's edge (0.5 on the edge); SOLID has no texture; MASK
+// draws a mask's shape, cut out where its alpha is below uAlphaCut.
 
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform float uAlphaCut;  // above 0 while drawing a mask's shape
+#ifdef MASK
+uniform float uAlphaCut;
+#endif
 #ifdef TEXT
 uniform float uSoftness;
 uniform float uOutlineWidth;
@@ -25,5 +28,7 @@ void main() {
 #else
   fragColor = texture(uTexture, vUv) * vColor;
 #endif
+#ifdef MASK
   if (fragColor.a < uAlphaCut) discard;
+#endif
 }

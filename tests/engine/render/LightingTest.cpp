@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderFixture.h"
@@ -11,9 +15,9 @@ class LightingTest : public RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     target_ = &Texture::CreateRenderTarget("view", 32, 32);
-    Camera& eye = Eye(target_);
-    eye.GetTransform().SetPosition({0, 3, 0});
-    eye.GetTransform().SetEulerAngles({90, 0, 0});
+    eye_ = &Eye(target_);
+    eye_->GetTransform().SetPosition({0, 3, 0});
+    eye_->GetTransform().SetEulerAngles({90, 0, 0});
     Material& lit = Flat(Color::White(), ShaderKind::LitColor);
     floor_ = &Place(Floor(), lit, {0, 0, 0});
     slab_ = &Place(Slab(), lit, {-3, 5, 0});
@@ -35,6 +39,7 @@ class LightingTest : public RenderFixture {
     return {PixelAt(p, 32, 30, 16)[0], PixelAt(p, 32, 8, 16)[0]};
   }
   Texture* target_ = nullptr;
+  Camera* eye_ = nullptr;
   MeshRenderer* floor_ = nullptr;
   MeshRenderer* slab_ = nullptr;
 };
@@ -49,6 +54,59 @@ TEST_F(LightingTest, TheShadowMapDarkensWhatTheSunCannotReachOnlyWhereTheQuality
   auto [sun0, shade0] = SunAndShade();
   EXPECT_NEAR(sun0, shade0, 2);
   EXPECT_EQ(world_->App().qualityLevel, 0);
+}
+
+// A floor and, beyond it, a wall of one surface material, each with a new finish over an old one.
+class SurfaceFinishTest : public LightingTest {
+ protected:
+  void SetUp() override {
+    LightingTest::SetUp();
+    floor_->GetNode().SetActive(false);
+    slab_->GetNode().SetActive(false);
+    eye_->GetTransform().SetPosition({0, 1, 0});
+    eye_->GetTransform().SetEulerAngles({30, 0, 0});
+    Texture& old = Solid(0x00FF00);
+    surface_ = &Flat(Color::White(), ShaderKind::Surface);
+    surface_->SetTexture("_FloorTex", &old);
+    surface_->SetTexture("_FloorTex", &Solid(0xFF0000));
+    surface_->SetTexture("_WallTex", &old);
+    surface_->SetTexture("_WallTex", &Solid(0x0000FF));
+    Place(Floor(), *surface_, {0, 0, 0});
+    Place(Square(8), *surface_, {0, 1, 3});
+  }
+  Texture& Solid(uint32_t rgb) {
+    textures_.push_back(std::make_unique<Texture>());
+    const uint8_t pixel[4] = {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
+    textures_.back()->SetPixels(1, 1, pixel);
+    return *textures_.back();
+  }
+  // The strongest channel (0 red, 1 green, 2 blue) of the floor below the view's middle and of the wall at its top.
+  std::pair<int, int> FloorAndWall() {
+    Frame();
+    std::vector<uint8_t> p = target_->ReadPixels();
+    auto strongest = [](std::array<int, 4> c) {
+      return static_cast<int>(std::max_element(c.begin(), c.begin() + 3) - c.begin());
+    };
+    return {strongest(PixelAt(p, 32, 16, 2)), strongest(PixelAt(p, 32, 16, 30))};
+  }
+  Material* surface_ = nullptr;
+  std::vector<std::unique_ptr<Texture>> textures_;
+};
+
+TEST_F(SurfaceFinishTest, EachFaceShowsItsOwnFinishAndTheOldOneUntilItsSlidePasses) {
+  constexpr int kRed = 0, kGreen = 1, kBlue = 2;
+  struct Case {
+    float floorSlide, wallSlide;
+    int floor, wall;
+  };
+  for (Case c : {Case{1, 1, kRed, kBlue}, Case{0, 1, kGreen, kBlue}, Case{1, 0, kRed, kGreen},
+                 Case{0, 0, kGreen, kGreen}, Case{1, 1, kRed, kBlue}}) {
+    surface_->SetFloat("_FloorSlide", c.floorSlide);
+    surface_->SetFloat("_WallSlide", c.wallSlide);
+    auto [floor, wall] = FloorAndWall();
+    EXPECT_EQ(floor, c.floor) << "floor slide " << c.floorSlide;
+    EXPECT_EQ(wall, c.wall) << "wall slide " << c.wallSlide;
+  }
 }
 
 }  // namespace

@@ -92,13 +92,18 @@ void GlUiBatch::Flush() {
 
 void GlUiBatch::Submit(const Style& style, const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
   // Plain colour (backdrops, fills) skips the texture fetch, a software rasteriser's dearest step.
-  const char* defines = style.text ? "#define TEXT\n" : (style.texture == white_ ? "#define SOLID\n" : "");
+  // A mask's shape is cut out by its texture's alpha, so rounded cards mask as they look; the
+  // rest keeps every fragment, which spares a software rasteriser the discard's test.
+  static constexpr const char* kDefines[2][3] = {
+      {"", "#define SOLID\n", "#define TEXT\n"},
+      {"#define MASK\n", "#define SOLID\n#define MASK\n", "#define TEXT\n#define MASK\n"}};
+  bool cut = !masks_.empty() && shaping_;
+  const char* defines = kDefines[cut ? 1 : 0][style.text ? 2 : (style.texture == white_ ? 1 : 0)];
   Shader& shader = shaders_.Get("ui.vert", "ui.frag", defines);
   shader.Use();
   shader.Set("uTransform", transform_);
   shader.SetTexture("uTexture", style.texture);
-  // A mask's shape is cut out by its texture's alpha, so rounded cards mask as they look.
-  shader.Set("uAlphaCut", masks_.empty() || !shaping_ ? 0.0f : kMaskAlphaCut);
+  if (cut) shader.Set("uAlphaCut", kMaskAlphaCut);
   if (style.text) {
     shader.Set("uSoftness", style.softness);
     shader.Set("uOutlineWidth", style.outlineWidth);

@@ -27,6 +27,12 @@ const char* KindDefines(ShaderKind kind) {
   return "";
 }
 
+// A finish being laid reads both the new and the old texture of each face; a settled one reads one.
+bool Sliding(const Material& material) {
+  return material.Kind() == ShaderKind::Surface &&
+         (material.GetFloat("_FloorSlide") < 1.0f || material.GetFloat("_WallSlide") < 1.0f);
+}
+
 }  // namespace
 
 void ViewUniforms::Apply(const Shader& s) const {
@@ -61,11 +67,12 @@ void SetBlendState(BlendMode blend, bool doubleSided) {
     glEnable(GL_CULL_FACE);
 }
 
-Shader& MeshPass::ShaderFor(ShaderKind kind, bool shadows) {
-  Shader*& slot = cache_[static_cast<size_t>(kind)][shadows ? 1 : 0];
+Shader& MeshPass::ShaderFor(ShaderKind kind, bool shadows, bool sliding) {
+  Shader*& slot = cache_[static_cast<size_t>(kind)][(shadows ? 1 : 0) | (sliding ? 2 : 0)];
   if (!slot) {
     std::string defines = KindDefines(kind);
     if (shadows) defines += "#define SHADOWS\n";
+    if (sliding) defines += "#define SLIDING\n";
     slot = &shaders_.Get("lit.vert", "lit.frag", defines);
   }
   return *slot;
@@ -99,7 +106,7 @@ void MeshPass::Draw(std::span<const Batch> batches, const std::vector<Instance>&
   const Shader* current = nullptr;
   const Material* bound = nullptr;
   for (const Batch& b : batches) {
-    Shader& shader = ShaderFor(b.material->Kind(), shadows && b.receiveShadows);
+    Shader& shader = ShaderFor(b.material->Kind(), shadows && b.receiveShadows, Sliding(*b.material));
     if (&shader != current) {
       shader.Use();
       view.Apply(shader);

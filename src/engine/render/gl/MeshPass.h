@@ -39,7 +39,8 @@ class MeshPass {
   void DrawRun(const Batch& batch, const std::vector<Instance>& instances, RenderStats& stats);
   // Binds what the material (or the globals) set for each of the shader's "_" uniforms.
   void BindMaterial(const Shader& shader, const Material& material) const;
-  Shader& ShaderFor(ShaderKind kind, bool shadows);
+  // `sliding`: a surface whose floor or wall finish is being laid.
+  Shader& ShaderFor(ShaderKind kind, bool shadows, bool sliding = false);
 
  private:
   // `counted`: the view's own meshes, not the shadow map's.
@@ -47,7 +48,7 @@ class MeshPass {
   ShaderLibrary& shaders_;
   StreamBuffer& instances_;
   uint32_t white_ = 0, black_ = 0;
-  std::array<std::array<Shader*, 2>, 6> cache_{};
+  std::array<std::array<Shader*, 4>, 6> cache_{};
 };
 
 }  // namespace engine::gl
