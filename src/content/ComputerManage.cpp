@@ -179,13 +179,8 @@ Service& ServiceCard(RectTransform& row, const char* glyph, const char* title, c
 game::SmallTabPanel& ServicesPage(SubPages& sub, game::TabPanel& page, const ServiceTerms& terms) {
   RectTransform& rect = SubPageRect("subServices", sub.stage);
   auto& panel = rect.GetNode().AddComponent<game::SmallTabPanel>();
-  RectTransform& row = kit::Stretch("services", rect, kPagePadding);
-  auto& layout = row.GetNode().AddComponent<engine::HorizontalLayout>();
-  layout.SetSpacing(32);
-  layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
-  layout.SetChildForceExpand(engine::RectAxis::Horizontal, false);
-  layout.SetChildControlsSize(engine::RectAxis::Horizontal, false);
-  layout.SetChildControlsSize(engine::RectAxis::Vertical, false);
+  // Side by side where they fit, else one above the other (a 4:3 screen), as the other pages' cells.
+  RectTransform& row = GridScroller(rect, kServiceCell).content;
   auto& garbage = ServiceCard<game::GarbageService>(row, theme::kIconBroom, "garbageTitle", "garbageText",
                                                     terms.garbage.price, terms.garbage.requiredLevel);
   BuyButton(static_cast<RectTransform&>(garbage.GetTransform()), "serviceUse", garbage, "OnPurchaseService");

@@ -134,7 +134,7 @@ void Screen(Transform& counter, game::CashierTable& table) {
   screen.SetLocalEulerAngles(turn);
   screen.SetLocalScale(Vec3(1 / kScreenUnits));
   engine::RectTransform& head = kit::Place("title", screen, {0.5f, 1}, {kLineWidth, 56}, {0, -12}, {0.5f, 1});
-  table.title = kit::Label(head, "Waiting", 40, theme::kWhite);
+  table.title = hud::LocalLabel(head, "Literals", "Waiting", 40, theme::kWhite);
   table.title->SetFontStyle(engine::FontStyle::Bold);
   table.price = ScreenLine(screen, "checkoutTotal", -74, 54, false);
   table.receive = ScreenLine(screen, "checkoutReceived", -158, 36, false);

@@ -2,11 +2,13 @@
 
 #include "engine/core/Random.h"
 #include "game/checkout/CashierTable.h"
+#include "game/computer/CatalogueCells.h"
 #include "game/customers/CustomerFSM.h"
 #include "game/customers/CustomerSkin.h"
 #include "game/customers/GameManager.h"
 #include "game/inventory/Container.h"
 #include "game/inventory/Item.h"
+#include "game/store/DisplayNames.h"
 #include "game/store/SceneReferences.h"
 
 namespace game {
@@ -122,7 +124,7 @@ void CustomerCollectState::OnEnter() {
 void CustomerCollectState::Refuse(Item& item) {
   CustomerFSM& customer = Customer();
   const ItemSO& product = *item.itemData;
-  customer.Say(product.itemBrand + " " + product.itemName + " " + text.Text());
+  customer.Say(GroupNames::Shop().Name(product.itemBrand) + " " + DisplayName(product) + " " + text.Text());
   customer.SetTrigger("Expensive");
   customer.wantedItems.clear();
   buying = false;

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "game/checkout/CashierTab.h"
+#include "game/computer/CatalogueCells.h"
 #include "game/hud/DynamicButton.h"
 #include "game/hud/Fade.h"
 #include "game/hud/InfoBar.h"
@@ -91,8 +92,8 @@ void UIManager::ShowInfoBox(bool isOn, const ItemSO* productData, int count, con
   InfoBox& popup = *infoBox;
   if (isOn) {
     if (productData)
-      popup.ShowInfo(DisplayName(*productData) + " - " + productData->itemBrand, count, boxData,
-                     productData->itemIcon.TryGet(), inspectingObject);
+      popup.ShowInfo(DisplayName(*productData) + " - " + GroupNames::Shop().Name(productData->itemBrand), count,
+                     boxData, productData->itemIcon.TryGet(), inspectingObject);
     else
       popup.ShowInfo(engine::localization::Get("Literals", "Empty"), 0, boxData,
                      boxData ? boxData->itemIcon.TryGet() : nullptr, inspectingObject);

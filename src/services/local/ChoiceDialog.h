@@ -4,7 +4,9 @@
 // for runs without a screen.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace services::local {
@@ -14,6 +16,10 @@ struct Question {
   std::string message;
   std::vector<std::string> answers;
 };
+
+// A question in the selected language, from keys of the "Dialogs" string table.
+Question LocalizedQuestion(std::string_view title, std::string_view message,
+                           std::initializer_list<std::string_view> answers);
 
 class ChoiceDialog {
  public:

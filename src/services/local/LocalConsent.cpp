@@ -9,10 +9,7 @@ namespace {
 enum Choice { kUndecided = 0, kAllowed = 1, kRefused = 2 };
 
 Question ConsentQuestion() {
-  return {"Your privacy",
-          "Hemline shows ads to pay for itself. May our ad partners use data from this device to choose the ads "
-          "you see?",
-          {"Consent", "Do not consent"}};
+  return LocalizedQuestion("consentTitle", "consentText", {"consentAccept", "consentDecline"});
 }
 
 // The consent kit answers in a later frame.

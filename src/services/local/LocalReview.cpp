@@ -7,6 +7,8 @@
 namespace services::local {
 namespace {
 
+Question ReviewQuestion() { return LocalizedQuestion("reviewTitle", "reviewText", {"reviewSubmit", "reviewLater"}); }
+
 class LocalReviewClient final : public ReviewClient {
  public:
   explicit LocalReviewClient(std::shared_ptr<ChoiceDialog> dialog) : dialog_(std::move(dialog)) {}
@@ -23,9 +25,7 @@ class LocalReviewClient final : public ReviewClient {
   engine::Task<ReviewErrorCode> LaunchReviewFlow(const ReviewInfo& info) override {
     if (issued_.erase(info.id) == 0) return ResultNextFrame(ReviewErrorCode::ErrorLaunchingFlow);
     engine::TaskCompletionSource<ReviewErrorCode> source;
-    dialog_->Ask(
-        {"Enjoying Hemline?", "Rate it in the store and tell other shopkeepers what you think.", {"Submit", "Not now"}},
-        [source](int) mutable { source.TrySetResult(ReviewErrorCode::NoError); });
+    dialog_->Ask(ReviewQuestion(), [source](int) mutable { source.TrySetResult(ReviewErrorCode::NoError); });
     return source.GetTask();
   }
 

@@ -1,11 +1,14 @@
 #include <set>
 
 #include "content/ShopLayout.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "game/checkout/MoneyReceiveMethod.h"
 #include "game/customers/CustomerStates.h"
 #include "game/customers/OpenShopFixture.h"
+#include "game/pricing/SetPrice.h"
 #include "game/sections/Section.h"
+#include "game/store/DisplayNames.h"
 
 namespace game {
 namespace {
@@ -176,6 +179,26 @@ TEST_F(CustomerRulesTest, ClosingTheShopSendsTheEmptyHandedOut) {
   Frames(2);
   EXPECT_EQ(Walk(browsing), browsing.moveToZero.TryGet());
   EXPECT_EQ(Walk(paying), paying.moveToCashierState.TryGet());
+}
+
+// A customer put off by the price names the product in the player's language.
+TEST_F(CustomerRulesTest, ACustomerPutOffByThePriceNamesTheProductInThePlayersLanguage) {
+  ASSERT_TRUE(engine::localization::Select("zh-Hans"));
+  ItemSO& product = *engine::assets::Find<ItemSO>("CloudcottonTee");
+  StockedShelf("OakWallShelf", content::shop::kStartingShelf.position, content::shop::kStartingShelf.rotation.y,
+               "CloudcottonTee", 12);
+  product.SetPrice(product.marketPrice * SetPrice::kCeiling);
+  OpenShop();
+  std::string said;
+  for (int frame = 0; frame < 180 * 60 && said.empty(); ++frame) {
+    Frames(1);
+    for (const engine::Ref<CustomerFSM>& customer : customers().customers)
+      if (customer && !customer->speechText->GetText().empty()) said = customer->speechText->GetText();
+  }
+  ASSERT_FALSE(said.empty()) << "nobody was put off";
+  EXPECT_NE(said.find(DisplayName(product)), std::string::npos) << said;
+  EXPECT_EQ(said.find(product.itemName), std::string::npos) << said;
+  EXPECT_EQ(said.find(product.itemBrand), std::string::npos) << said;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "game/GameFixture.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/RateBox.h"
@@ -14,9 +15,10 @@ class RateBoxTest : public GameTest {
  protected:
   // The store's review answers by script, so that its dialog does not cover the rate box.
   void BeforeStart() override {
-    services::Install<services::ReviewPort>(
-        std::make_unique<services::local::LocalReview>(std::make_shared<services::local::ScriptedChoiceDialog>()));
+    services::Install<services::ReviewPort>(std::make_unique<services::local::LocalReview>(review_));
   }
+  // What the store's review has asked so far.
+  const std::vector<services::local::Question>& ReviewAsked() const { return review_->Asked(); }
   RateBox& Box() const { return *UIManager::Instance().rateBox; }
   StarRate& Star(int number) const { return *Box().starBox->stars[static_cast<size_t>(number - 1)]; }
   void Open() {
@@ -49,6 +51,8 @@ class RateBoxTest : public GameTest {
   const LocalizationStringManager& Messages() const { return LocalizationStringManager::Get(); }
 
  private:
+  std::shared_ptr<services::local::ScriptedChoiceDialog> review_ =
+      std::make_shared<services::local::ScriptedChoiceDialog>();
   std::string last_;
   int changes_ = 0;
 };
@@ -112,6 +116,20 @@ TEST_F(RateBoxTest, FiveStarsStartTheReviewAtOnceAndOkClosesItForGood) {
   Box().OpenRateBox();
   Frames(2);
   EXPECT_FALSE(Box().panel->GetNode().ActiveSelf());
+}
+
+// The store's review stands in for the system's, but it speaks the player's language.
+TEST_F(RateBoxTest, TheStoresReviewAsksInTheChosenLanguage) {
+  const std::string english = engine::localization::Get("Dialogs", "reviewText");
+  ASSERT_TRUE(engine::localization::Select("zh-Hans"));
+  Open();
+  Choose(5);
+  Tap(*Box().submitbtn);
+  ASSERT_EQ(ReviewAsked().size(), 1u);
+  const services::local::Question& asked = ReviewAsked()[0];
+  EXPECT_EQ(asked.message, engine::localization::Get("Dialogs", "reviewText"));
+  EXPECT_NE(asked.message, english);
+  EXPECT_EQ(asked.answers.size(), 2u);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/locale/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "game/GameFixture.h"
+#include "game/computer/CatalogueCells.h"
 #include "game/hud/InfoBox.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizedText.h"
@@ -14,6 +16,7 @@
 #include "game/player/Pickable.h"
 #include "game/player/Player.h"
 #include "game/props/TrashBin.h"
+#include "game/store/DisplayNames.h"
 #include "game/store/ItemSO.h"
 #include "game/store/SceneReferences.h"
 
@@ -159,6 +162,20 @@ TEST_F(HandsTest, PointingAtABoxShowsWhatItHoldsUntilTheBoxIsGoneOrInTheHand) {
   ASSERT_EQ(player().pickupObject.TryGet(), other.GetComponent<Pickable>());
   Frames(2);
   EXPECT_FALSE(popup.GetNode().ActiveSelf());
+}
+
+// The popup names the product and its group in the player's language, as the shop does.
+TEST_F(HandsTest, ThePopupNamesTheProductAndItsGroupInThePlayersLanguage) {
+  ASSERT_TRUE(engine::localization::Select("zh-Hans"));
+  StandAt({-4, 0, 0}, 0);
+  ItemSO& product = *engine::assets::Find<ItemSO>("CloudcottonTee");
+  engine::Node& box = product.Spawn({-4, 0.2f, 1.3f}, engine::QuatIdentity());
+  Seconds(0.5f);
+  LookAt(box.GetTransform().Position());
+  const std::string& shown = hud().infoBox->itemName->GetComponent<engine::Text>()->GetText();
+  EXPECT_NE(shown.find(DisplayName(product) + " - " + GroupNames::Shop().Name(product.itemBrand)), std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find(product.itemBrand), std::string::npos) << shown;
 }
 
 }  // namespace
