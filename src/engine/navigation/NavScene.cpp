@@ -24,7 +24,7 @@ constexpr int kMaxAgents = 64;
 NavScene::NavScene(World& world, const NavMeshSettings& settings)
     : world_(world),
       settings_(settings),
-      sources_(settings_),
+      sources_(world, settings_),
       mesh_(dtAllocNavMesh(), dtFreeNavMesh),
       query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery),
       crowd_(dtAllocCrowd(), dtFreeCrowd) {
@@ -51,13 +51,21 @@ bool NavScene::Nearest(Vec3 position, Vec3 extents, dtPolyRef& ref, Vec3& neares
 
 void NavScene::RemoveObstacle(NavObstacle& obstacle) {
   obstacles_.erase(std::remove(obstacles_.begin(), obstacles_.end(), &obstacle), obstacles_.end());
+  ++obstaclesChanged_;
 }
 
 void NavScene::Rebuild(double now, int limit) {
   auto* physics = world_.FindModule<PhysicsWorld>();
   std::span<Collider* const> colliders;
   if (physics) colliders = physics->Colliders();
-  sources_.Poll(colliders, obstacles_, now);
+  std::array<uint64_t, 3> changes{physics ? physics->CollidersChanged() : 0, world_.LayersChanged(), obstaclesChanged_};
+  if (polled_ && changes == polledChanges_) {
+    sources_.PollMoved(now);
+  } else {
+    sources_.Poll(colliders, obstacles_, now);
+    polledChanges_ = changes;
+    polled_ = true;
+  }
   auto started = std::chrono::steady_clock::now();
   int built = 0;
   auto& waiting = sources_.Waiting();

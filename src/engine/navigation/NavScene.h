@@ -7,6 +7,7 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,10 @@ class NavScene {
   Vec3 ToWorld(Vec3 meshPoint) const { return meshPoint - Vec3(0, settings_.cellHeight, 0); }
   Vec3 ToMesh(Vec3 worldPoint) const { return worldPoint + Vec3(0, settings_.cellHeight, 0); }
 
-  void AddObstacle(NavObstacle& obstacle) { obstacles_.push_back(&obstacle); }
+  void AddObstacle(NavObstacle& obstacle) {
+    obstacles_.push_back(&obstacle);
+    ++obstaclesChanged_;
+  }
   void RemoveObstacle(NavObstacle& obstacle);
   void AddAgent(NavAgent& agent);
   void RemoveAgent(NavAgent& agent);
@@ -68,6 +72,11 @@ class NavScene {
   dtQueryFilter filter_;
   std::vector<NavAgent*> agents_;  // by crowd index
   std::vector<NavObstacle*> obstacles_;
+  // What the last full comparison of the sources saw: the counts of changes to the
+  // colliders, to layers and to the obstacles. While they stay, only moves are looked at.
+  std::array<uint64_t, 3> polledChanges_{};
+  bool polled_ = false;
+  uint64_t obstaclesChanged_ = 0;
   NavBuildStats lastBuild_;
 };
 

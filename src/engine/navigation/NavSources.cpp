@@ -119,6 +119,7 @@ void NavSources::Track(const T& object, NavSource::Kind kind, double now) {
   auto [it, added] = sources_.try_emplace(object.Id());
   NavSource& source = it->second;
   source.seen = round_;
+  if (added) watch_.Watch(object.GetTransform());
   if (!added && source.stamp == stamp && source.layer == layer && source.kind == kind) return;
   Bounds before = source.bounds;
   source.stamp = stamp;
@@ -133,6 +134,7 @@ void NavSources::Track(const T& object, NavSource::Kind kind, double now) {
 
 void NavSources::Poll(std::span<Collider* const> colliders, std::span<NavObstacle* const> obstacles, double now) {
   ++round_;
+  watch_.Take(moved_);  // the pass below looks at every source
   for (const Collider* collider : colliders) {
     if (collider->IsTrigger()) continue;
     uint32_t bit = 1u << collider->GetNode().Layer();
@@ -149,6 +151,20 @@ void NavSources::Poll(std::span<Collider* const> colliders, std::span<NavObstacl
     }
     MarkTiles(it->second.bounds, now);
     it = sources_.erase(it);
+  }
+}
+
+void NavSources::PollMoved(double now) {
+  watch_.Take(moved_);
+  for (Transform* transform : moved_) {
+    for (const auto& component : transform->GetNode().Components()) {
+      auto it = sources_.find(component->Id());
+      if (it == sources_.end()) continue;
+      if (auto* collider = dynamic_cast<const Collider*>(component.get()))
+        Track(*collider, it->second.kind, now);
+      else if (auto* obstacle = dynamic_cast<const NavObstacle*>(component.get()))
+        Track(*obstacle, NavSource::Kind::Carve, now);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/navigation/NavTileBuilder.h"
+#include "engine/scene/TransformWatch.h"
 
 namespace engine {
 
@@ -32,9 +33,12 @@ class NavSources {
  public:
   using TileKey = std::pair<int, int>;  // (z, x), so that tiles build row by row
 
-  explicit NavSources(const NavMeshSettings& settings) : settings_(settings) {}
+  NavSources(World& world, const NavMeshSettings& settings) : settings_(settings), watch_(world) {}
   // Compares the colliders and obstacles with what the mesh knows and marks the tiles that changed.
   void Poll(std::span<Collider* const> colliders, std::span<NavObstacle* const> obstacles, double now);
+  // The same, when no source can have appeared, gone or changed layer since the last poll:
+  // only those whose transforms changed are looked at.
+  void PollMoved(double now);
   // Waiting tiles, each with the time from which it may be rebuilt.
   std::map<TileKey, double>& Waiting() { return waiting_; }
   const std::map<TileKey, double>& Waiting() const { return waiting_; }
@@ -56,6 +60,8 @@ class NavSources {
   std::map<ObjectId, NavSource, IdOrder> sources_;
   std::map<TileKey, double> waiting_;
   uint64_t round_ = 0;
+  TransformWatch watch_;
+  std::vector<Transform*> moved_;
 };
 
 }  // namespace engine

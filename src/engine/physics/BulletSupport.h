@@ -49,6 +49,7 @@ struct ColliderState {
   uint32_t stamp = 0;                                // the transform's change stamp when last synchronised
   Vec3 scale{1};                                     // the lossy scale the shape was built for
   bool pending = false;                              // waits to be placed at the next synchronisation
+  uint64_t order = 0;                                // when it was added, among all colliders
   bool inCompound = false;
 };
 
@@ -59,6 +60,7 @@ struct BodyState {
   std::unique_ptr<btRigidBody> body;
   CollisionOwner owner;
   uint32_t stamp = 0;
+  uint64_t order = 0;  // when it was added, among all bodies
   bool inWorld = false;
   bool movePosition = false;
   bool moveRotation = false;

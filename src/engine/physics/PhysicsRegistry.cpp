@@ -30,13 +30,17 @@ Rigidbody* FindOwningBody(const Collider& collider) {
 
 void PhysicsScene::AddCollider(Collider& collider) {
   collider.state_ = std::make_unique<ColliderState>();
+  collider.state_->order = nextOrder_++;
+  ++collidersChanged_;
   colliders_.push_back(&collider);
+  watch_.Watch(collider.GetTransform());
   collider.state_->pending = true;
   pending_.push_back(&collider);
 }
 
 void PhysicsScene::RemoveCollider(Collider& collider) {
   if (!collider.state_) return;
+  ++collidersChanged_;
   Detach(collider);
   Erase(pending_, &collider);
   Erase(colliders_, &collider);
@@ -45,7 +49,9 @@ void PhysicsScene::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsScene::RefreshCollider(Collider& collider) {
-  if (collider.state_) Reattach(collider);
+  if (!collider.state_) return;
+  ++collidersChanged_;
+  Reattach(collider);
 }
 
 void PhysicsScene::Reattach(Collider& collider) {
@@ -144,7 +150,9 @@ void PhysicsScene::AddBody(Rigidbody& body) {
   state->body->setWorldTransform(BodyPose(body));
   state->body->setInterpolationWorldTransform(BodyPose(body));
   state->stamp = body.GetTransform().ChangeStamp();
+  state->order = nextOrder_++;
   body.state_ = std::move(state);
+  watch_.Watch(body.GetTransform());
   bodies_.push_back(&body);
   body.ApplyMassAndFlags();
   PutBodyInWorld(body, true);

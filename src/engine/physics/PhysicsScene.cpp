@@ -67,7 +67,7 @@ int LayerOf(const CollisionOwner& owner) {
   return owner.body ? owner.body->GetNode().Layer() : 0;
 }
 
-PhysicsScene::PhysicsScene(PhysicsWorld& owner) : owner_(owner) {
+PhysicsScene::PhysicsScene(PhysicsWorld& owner, World& world) : owner_(owner), watch_(world) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<LayerDispatcher>(config_.get(), *this);
   broadphase_ = std::make_unique<btDbvtBroadphase>();

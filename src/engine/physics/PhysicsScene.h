@@ -8,6 +8,7 @@
 
 #include "engine/physics/BulletSupport.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/scene/TransformWatch.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class PhysicsWorld;
 
 class PhysicsScene {
  public:
-  explicit PhysicsScene(PhysicsWorld& owner);
+  PhysicsScene(PhysicsWorld& owner, World& world);
   ~PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
   PhysicsScene& operator=(const PhysicsScene&) = delete;
@@ -36,6 +37,7 @@ class PhysicsScene {
   // Applies a body's mass, kinematic flag, gravity, drag and constraints.
   void RefreshBody(Rigidbody& body);
   const std::vector<Collider*>& Colliders() const { return colliders_; }
+  uint64_t CollidersChanged() const { return collidersChanged_; }
 
   // Brings Bullet up to date with the nodes: places new colliders, follows moved transforms.
   void Sync();
@@ -51,6 +53,8 @@ class PhysicsScene {
   void AttachToBody(Collider& collider, Rigidbody& body);
   void DetachFromBody(Collider& collider, Rigidbody& body);
   void UpdateBodyShape(Rigidbody& body);
+  // The bodies and lone colliders whose transforms changed, each in the order it was added.
+  void CollectMoved();
   void SyncBody(Rigidbody& body);
   void SyncChild(Rigidbody& body, int index);
   void SyncAlone(Collider& collider);
@@ -68,6 +72,13 @@ class PhysicsScene {
   std::vector<Collider*> colliders_;
   std::vector<Collider*> pending_;
   std::vector<Rigidbody*> bodies_;
+  // Follows the transforms of bodies and colliders, so that a step visits only those that moved.
+  TransformWatch watch_;
+  uint64_t nextOrder_ = 0;
+  uint64_t collidersChanged_ = 0;
+  std::vector<Transform*> moved_;
+  std::vector<std::pair<uint64_t, Rigidbody*>> movedBodies_;
+  std::vector<std::pair<uint64_t, Collider*>> movedAlone_;
   ContactTracker contacts_;
 };
 

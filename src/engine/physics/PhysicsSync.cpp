@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,9 +20,41 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
+void PhysicsScene::CollectMoved() {
+  movedBodies_.clear();
+  movedAlone_.clear();
+  watch_.Take(moved_);
+  for (Transform* transform : moved_) {
+    // Components on their way out still take part until they are removed.
+    for (const auto& component : transform->GetNode().Components()) {
+      if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
+        if (body->state_) movedBodies_.emplace_back(body->state_->order, body);
+        continue;
+      }
+      auto* collider = dynamic_cast<Collider*>(component.get());
+      const ColliderState* state = collider ? collider->state_.get() : nullptr;
+      if (!state || state->pending) continue;
+      // A body's pass looks at each of its colliders.
+      if (state->inCompound)
+        movedBodies_.emplace_back(state->body->state_->order, state->body);
+      else
+        movedAlone_.emplace_back(state->order, collider);
+    }
+  }
+  // In the order of the lists, as a pass over all of them would meet them.
+  auto sortUnique = [](auto& list) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  };
+  sortUnique(movedBodies_);
+  sortUnique(movedAlone_);
+}
+
+// Only what moved since the last step is looked at; the rest would compare equal.
 void PhysicsScene::Sync() {
-  for (Rigidbody* body : bodies_) SyncBody(*body);
-  for (Collider* collider : colliders_)
+  CollectMoved();
+  for (auto [order, body] : movedBodies_) SyncBody(*body);
+  for (auto [order, collider] : movedAlone_)
     if (!collider->state_->inCompound && !collider->state_->pending) SyncAlone(*collider);
   // Attaching last also places what the passes above found re-parented or rescaled.
   for (Collider* collider : pending_) Attach(*collider);

@@ -38,9 +38,9 @@ Collision CollisionFor(const ContactPair& pair, Collider& self, Collider& other,
 
 Transform& Collision::GetTransform() const { return rigidbody ? rigidbody->GetTransform() : collider->GetTransform(); }
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld(World& world) {
   collisionMasks_.fill(~0u);
-  scene_ = std::make_unique<PhysicsScene>(*this);
+  scene_ = std::make_unique<PhysicsScene>(*this, world);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -71,6 +71,8 @@ bool PhysicsWorld::HitsTriggers(QueryTriggers triggers) const {
 }
 
 const std::vector<Collider*>& PhysicsWorld::Colliders() const { return scene_->Colliders(); }
+
+uint64_t PhysicsWorld::CollidersChanged() const { return scene_->CollidersChanged(); }
 
 void PhysicsWorld::Step(float seconds) {
   scene_->Step(seconds);
@@ -128,7 +130,7 @@ void PhysicsWorld::CallContacts(Node& node, ContactPhase phase, Collider& other,
 namespace physics {
 
 PhysicsWorld& Install(World& world) {
-  PhysicsWorld& physics = world.AddModule(std::make_unique<PhysicsWorld>());
+  PhysicsWorld& physics = world.AddModule(std::make_unique<PhysicsWorld>(world));
   world.SetSystem<loop::SimulatePhysics>([&world, &physics] { physics.Step(world.GetTime().fixedDeltaTime); });
   types::Register<Rigidbody>();
   types::Register<BoxCollider>();

@@ -23,7 +23,7 @@ enum class ContactPhase : int;
 
 class PhysicsWorld final : public WorldModule {
  public:
-  PhysicsWorld();
+  explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
 
   Vec3 Gravity() const { return gravity_; }
@@ -83,6 +83,8 @@ class PhysicsWorld final : public WorldModule {
 
   // Every enabled collider, in the order they were enabled (navigation reads the walkable ones).
   const std::vector<Collider*>& Colliders() const;
+  // Grows whenever a collider is enabled, disabled or rebuilt (its trigger flag may have changed).
+  uint64_t CollidersChanged() const;
 
  private:
   friend class Collider;

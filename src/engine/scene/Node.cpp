@@ -26,6 +26,12 @@ Node& Node::CreateWith(std::unique_ptr<Transform> transform, std::string name, T
 
 World& Node::GetWorld() const { return *world_; }
 
+void Node::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++world_->layersChanged_;
+}
+
 bool Node::IsDormant() const { return scene_->dormant_; }
 
 Node& Node::Child(int index) const {

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/TransformWatch.h"
 
 namespace engine {
 namespace {
@@ -138,6 +139,7 @@ uint32_t Transform::ChangeStamp() const {
 void Transform::MarkDirty() {
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
+  if (watchers_) TransformWatch::Changed(*this);
   if (Node* node = node_)
     for (Node* child : node->Children()) child->GetTransform().MarkDirty();
 }

@@ -68,6 +68,7 @@ class Transform : public Component {
  private:
   friend class Node;
   friend class World;
+  friend class TransformWatch;
   void MarkDirty();
 
   Vec3 localPosition_{0};
@@ -78,6 +79,8 @@ class Transform : public Component {
   mutable Mat4 world_{1};
   mutable bool dirty_ = true;
   mutable uint32_t stamp_ = 1;
+  uint8_t watchers_ = 0;  // a bit for each watch of the world that follows this transform
+  uint8_t queued_ = 0;    // the watches that hold it as changed already
 
   ENGINE_CLASS(Transform, Component, (), (), (localPosition_, localRotation_, localScale_, eulerHint_, eulerHintValid_))
 };

@@ -2,6 +2,7 @@
 // The running game: its scenes, templates, frame loop, clock and the modules
 // (physics, drawing, sound...) that install themselves into the loop.
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/TransformWatch.h"
 
 namespace engine {
 
@@ -76,6 +78,8 @@ class World {
 
   const std::vector<LoopSystem>& Loop() const { return loop_; }
   void SetLoop(std::vector<LoopSystem> phases) { loop_ = std::move(phases); }
+  // Grows whenever a node of this world moves to another layer.
+  uint64_t LayersChanged() const { return layersChanged_; }
   // The work of an engine system of the default loop (modules fill these in).
   template <class Marker>
   void SetSystem(std::function<void()> work) {
@@ -206,6 +210,9 @@ class World {
   std::vector<LoopSystem> loop_;
   std::map<std::type_index, std::function<void()>> systems_;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldModule>>> modules_;
+  friend class TransformWatch;
+  std::array<TransformWatch*, TransformWatch::kMaxWatches> watches_{};
+  uint64_t layersChanged_ = 0;
 
   std::vector<std::pair<std::string, SceneBuilder>> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -97,6 +97,29 @@ TEST_F(NavigationTest, AnAgentWalksRoundAMovedShelfAndStopsWithinReach) {
   EXPECT_FALSE(agent.PathPending());
 }
 
+// Between the frames nothing moves: the mesh must still follow a layer, a trigger flag or a
+// collider that goes.
+TEST_F(NavigationTest, AStillColliderThatBecomesAnObstacleTriggerOrGoesChangesTheMesh) {
+  Floor();
+  Node& crate = Block("crate", {0, 0.5f, 0}, {2, 1, 2}, 0);  // on no layer the mesh reads
+  navigation.BuildNow();
+  RunSeconds(0.1f);
+  auto walkable = [&] { return navigation.SamplePosition({0, 0, 0}, 0.3f).has_value(); };
+  EXPECT_TRUE(walkable());
+  crate.SetLayer(kFurniture);
+  RunSeconds(0.1f);
+  EXPECT_FALSE(walkable()) << "a new obstacle";
+  crate.GetComponent<BoxCollider>()->SetTrigger(true);
+  RunSeconds(0.1f);
+  EXPECT_TRUE(walkable()) << "a trigger carves nothing";
+  crate.GetComponent<BoxCollider>()->SetTrigger(false);
+  RunSeconds(0.1f);
+  EXPECT_FALSE(walkable());
+  crate.SetActive(false);
+  RunSeconds(0.1f);
+  EXPECT_TRUE(walkable()) << "a disabled collider is gone";
+}
+
 TEST_F(NavigationTest, AgentsSentToSuccessiveQueueSpotsStandInALine) {
   Floor();
   const std::array<Vec3, 3> spots = {Vec3(0, 0, 0), Vec3(0, 0, -0.7f), Vec3(0, 0, -1.4f)};
