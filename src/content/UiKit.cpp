@@ -15,7 +15,6 @@ constexpr float kPillGlyphShare = 0.44f;
 constexpr float kHalfTurn = 180;
 }  // namespace
 
-
 engine::Image& Rounded(engine::RectTransform& rect, const engine::Color& color, float radius) {
   engine::Image& image = Fill(rect, color);
   image.SetSprite(&engine::CanvasSystem::Get().RoundedRect(radius));

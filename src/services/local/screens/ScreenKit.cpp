@@ -17,7 +17,6 @@ constexpr engine::Color kShadow{0, 0, 0, 0.28f};
 
 }  // namespace
 
-
 engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                             const engine::Color& color, engine::Vec2 offset) {
   engine::CanvasSystem& canvases = engine::CanvasSystem::Get();
