@@ -313,13 +313,18 @@ void World::CopyComponents(const Node& source, Node& copy, RefMap& map) {
   }
 }
 
-Node& World::Instantiate(const Node& source, Transform* parent, bool worldPositionStays) {
+Node& World::CopyAsRoot(const Node& source) {
   RefMap map;
   std::vector<Node*> made;
   Node& copy = CloneTree(source, nullptr, map, made);
   for (Node* node : made)
     for (auto& c : node->components_) c->GetType().RemapRefs(*c, map);
   copy.scene_->roots_.push_back(&copy);
+  return copy;
+}
+
+Node& World::Instantiate(const Node& source, Transform* parent, bool worldPositionStays) {
+  Node& copy = CopyAsRoot(source);
   if (parent) {
     // Keep the copy dormant-free but inactive until it sits where it belongs.
     bool active = copy.activeSelf_;
@@ -333,12 +338,7 @@ Node& World::Instantiate(const Node& source, Transform* parent, bool worldPositi
 }
 
 Node& World::Instantiate(const Node& source, Vec3 position, const Quat& rotation, Transform* parent) {
-  RefMap map;
-  std::vector<Node*> made;
-  Node& copy = CloneTree(source, nullptr, map, made);
-  for (Node* node : made)
-    for (auto& c : node->components_) c->GetType().RemapRefs(*c, map);
-  copy.scene_->roots_.push_back(&copy);
+  Node& copy = CopyAsRoot(source);
   bool active = copy.activeSelf_;
   copy.activeSelf_ = false;
   if (parent) copy.SetParent(&parent->GetNode(), false);
