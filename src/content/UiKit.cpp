@@ -15,31 +15,6 @@ constexpr float kPillGlyphShare = 0.44f;
 constexpr float kHalfTurn = 180;
 }  // namespace
 
-engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
-                             engine::Vec2 offset, engine::Vec2 pivot) {
-  auto& rect =
-      static_cast<engine::RectTransform&>(engine::Node::Create<engine::RectTransform>(name, &parent).GetTransform());
-  rect.SetAnchorMin(anchor);
-  rect.SetAnchorMax(anchor);
-  rect.SetPivot(pivot.x < 0 ? engine::Vec2(0.5f) : pivot);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent, float inset) {
-  engine::RectTransform& rect = Place(name, parent, {0.5f, 0.5f}, {-2 * inset, -2 * inset});
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  return rect;
-}
-
-engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color) {
-  auto& image = rect.GetNode().AddComponent<engine::Image>();
-  image.SetColor(color);
-  return image;
-}
-
 engine::Image& Rounded(engine::RectTransform& rect, const engine::Color& color, float radius) {
   engine::Image& image = Fill(rect, color);
   image.SetSprite(&engine::CanvasSystem::Get().RoundedRect(radius));

@@ -8,17 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 
 namespace content::kit {
 
-// A rectangle under `parent` hung from the point `anchor` (fractions of the parent) by its own
-// point `pivot` (its centre when not given), moved by `offset`.
-engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
-                             engine::Vec2 offset = {}, engine::Vec2 pivot = engine::Vec2(-1));
-// A rectangle over the whole of its parent, `inset` in from each edge.
-engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent, float inset = 0);
-// A flat colour, or a rounded plate of `radius`, over the rectangle.
-engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color);
+// Placed and stretched rectangles and flat colours, as the interface makes them.
+using engine::ui::Fill;
+using engine::ui::Place;
+using engine::ui::Stretch;
+// A rounded plate of `radius` over the rectangle.
 engine::Image& Rounded(engine::RectTransform& rect, const engine::Color& color, float radius);
 // The theme's soft shadow under a rounded shape of `radius` that fills the rectangle.
 engine::Image& SoftShadow(engine::RectTransform& rect, float radius);

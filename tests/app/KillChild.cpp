@@ -243,14 +243,7 @@ class KillChild : public testing::TouchPlayer<testing::OpenShopTest> {
       Vec2 middle = ScreenPointOf(*editor.slider->GetNode().FindChild("groove"));
       Vec2 to = from + (middle - from) * 2.0f *
                            (share - (editor.slider->Value() - editor.minPrice) / (editor.maxPrice - editor.minPrice));
-      input().PointerDown(0, from);
-      Frames(1);
-      for (int i = 1; i <= 10; ++i) {
-        input().PointerMove(0, from + (to - from) * (static_cast<float>(i) / 10));
-        Frames(1);
-      }
-      input().PointerUp(0, to);
-      Frames(2);
+      Drag(from, to);
     }
     TapNamed(editor.GetNode(), "confirm");
   }

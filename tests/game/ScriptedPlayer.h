@@ -217,14 +217,7 @@ class ScriptedPlayer : public TouchPlayer<OpenShopTest> {
     engine::Vec2 from = ScreenPointOf(Named(editor.GetNode(), "handle"));
     engine::Vec2 middle = ScreenPointOf(*editor.slider->GetNode().FindChild("groove"));
     engine::Vec2 to = from + (middle - from) * 2.0f * share;
-    input().PointerDown(0, from);
-    Frames(1);
-    for (int i = 1; i <= 10; ++i) {
-      input().PointerMove(0, from + (to - from) * (static_cast<float>(i) / 10));
-      Frames(1);
-    }
-    input().PointerUp(0, to);
-    Frames(2);
+    Drag(from, to);
     EXPECT_FALSE(editor.GetNode().GetComponentInChildren<SetPriceTutorial>()) << "one move ends the slider's tip";
     EXPECT_TRUE(engine::prefs::HasKey(content::kSliderTutorialKey));
     TapNode(confirm);

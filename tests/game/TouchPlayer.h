@@ -36,6 +36,17 @@ class TouchPlayer : public Fixture {
     input().PointerUp(kStickFinger, at + direction * kStickReach);
     Frames(1);
   }
+  // Drags one finger from `from` to `to` in `steps` moves, a frame each, and lets it rest after it lifts.
+  void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
+    input().PointerDown(0, from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      input().PointerMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      Frames(1);
+    }
+    input().PointerUp(0, to);
+    Frames(2);
+  }
   // Drags across the look panel until the crosshair points at `target`, one small step a frame.
   // A finger that lifts where it went down is a tap, which would use what the crosshair points at,
   // so there is no drag at all when the crosshair is already there, and a short drag rests before it lifts.

@@ -90,13 +90,4 @@ Tween LocalJump(Transform& t, Vec3 to, float power, int jumps, float duration) {
   return JumpTo(t, to, power, jumps, duration, true);
 }
 
-Tween PunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
-  Tween tw = Property(t, punch * elasticity, duration, kScale, kSetScale);
-  TweenManager::Data* d = Tweens().Find(tw);
-  d->interp = TweenManager::Interp::Punch;
-  d->jumps = std::max(vibrato, 1);
-  d->ease = Ease::Linear;
-  return tw;
-}
-
 }  // namespace engine::tween

@@ -43,17 +43,12 @@ ENGINE_TWEEN_SET(SetTarget(const Object* target), d->hasTarget = target != nullp
 ENGINE_TWEEN_SET(OnStart(std::function<void()> callback), d->onStart = std::move(callback))
 ENGINE_TWEEN_SET(OnUpdate(std::function<void()> callback), d->onUpdate = std::move(callback))
 ENGINE_TWEEN_SET(OnComplete(std::function<void()> callback), d->onComplete = std::move(callback))
-ENGINE_TWEEN_SET(OnKill(std::function<void()> callback), d->onKill = std::move(callback))
 ENGINE_TWEEN_SET(Append(Tween tween), m->AddToSequence(*d, tween, d->appendAt))
 ENGINE_TWEEN_SET(Join(Tween tween), m->AddToSequence(*d, tween, d->lastStart))
 ENGINE_TWEEN_SET(Insert(float at, Tween tween), m->AddToSequence(*d, tween, at))
 ENGINE_TWEEN_SET(AppendInterval(float seconds), d->appendAt += seconds;
                  d->duration = std::max(d->duration, d->appendAt))
-ENGINE_TWEEN_SET(PrependInterval(float seconds), for (auto& c : d->children) c.start += seconds;
-                 for (auto& c : d->cues) c.at += seconds; d->appendAt += seconds; d->duration += seconds)
 ENGINE_TWEEN_SET(AppendCallback(std::function<void()> callback), d->cues.push_back({d->appendAt, std::move(callback)}))
-ENGINE_TWEEN_SET(InsertCallback(float at, std::function<void()> callback), d->cues.push_back({at, std::move(callback)});
-                 d->duration = std::max(d->duration, at))
 #undef ENGINE_TWEEN_SET
 
 void Tween::Kill(bool complete) const {

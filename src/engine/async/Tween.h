@@ -37,16 +37,13 @@ class Tween {
   Tween& OnStart(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
   Tween& OnComplete(std::function<void()> callback);
-  Tween& OnKill(std::function<void()> callback);
 
   // Sequences only.
   Tween& Append(Tween tween);
   Tween& Join(Tween tween);
   Tween& Insert(float at, Tween tween);
   Tween& AppendInterval(float seconds);
-  Tween& PrependInterval(float seconds);
   Tween& AppendCallback(std::function<void()> callback);
-  Tween& InsertCallback(float at, std::function<void()> callback);
 
   // Stops it where it is (or at its end when `complete`, with its completion call).
   void Kill(bool complete = false) const;
@@ -102,8 +99,6 @@ Tween ScaleZ(Transform& t, float to, float duration);
 // Arcs of height `power` on the way to `to`, `jumps` times.
 Tween Jump(Transform& t, Vec3 to, float power, int jumps, float duration);
 Tween LocalJump(Transform& t, Vec3 to, float power, int jumps, float duration);
-// Swings the scale by `punch` and back, `vibrato` times, dying off by `elasticity`.
-Tween PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 Tween Sequence(const Object* target = nullptr);
 Tween DelayedCall(float delay, std::function<void()> callback, bool unscaled = false, const Object* target = nullptr);

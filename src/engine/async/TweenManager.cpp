@@ -91,10 +91,6 @@ void TweenManager::ApplyValue(Data& d, float loopTime, int loop) {
     f -= std::floor(f);
     if (raw >= 1) f = 0;
     v.y += d.power * 4 * f * (1 - f);
-  } else if (d.interp == Interp::Punch) {
-    float decay = 1 - raw;
-    float swing = std::sin(raw * static_cast<float>(d.jumps) * kPi) * decay * decay;
-    v = from + (to - from) * swing;
   }
   d.set(v);
 }
@@ -130,7 +126,6 @@ void TweenManager::Goto(uint32_t index, float position) {
     if (d.kind == Kind::Value && d.get) {
       d.from = d.get();
       if (d.relative) d.to = d.from + d.to;
-      if (d.interp == Interp::Punch) d.to = d.from + d.to;
     }
     if (d.onStart) d.onStart();
     if (!pool_[index].active || pool_[index].killed) return;
@@ -203,8 +198,6 @@ void TweenManager::Kill(uint32_t index, bool complete) {
   }
   d.killed = true;
   for (const Child& c : d.children) Kill(c.index, false);
-  auto onKill = std::move(d.onKill);
-  if (onKill) onKill();
   if (updating_ > 0)
     releaseLater_.push_back(index);
   else
@@ -228,7 +221,7 @@ void TweenManager::Release(uint32_t index) {
   d.get = nullptr;
   d.set = nullptr;
   d.curve = nullptr;
-  d.onStart = d.onUpdate = d.onComplete = d.onKill = nullptr;
+  d.onStart = d.onUpdate = d.onComplete = nullptr;
   d.children.clear();
   d.cues.clear();
   if (++d.generation == 0) d.generation = 1;

@@ -11,7 +11,7 @@ namespace engine {
 class TweenManager final : public WorldModule {
  public:
   enum class Kind { Value, Sequence, Callback };
-  enum class Interp { Lerp, Slerp, Jump, Punch };
+  enum class Interp { Lerp, Slerp, Jump };
 
   struct Child {
     float start;
@@ -47,7 +47,7 @@ class TweenManager final : public WorldModule {
     float appendAt = 0, lastStart = 0;
     int loopIndex = 0;
     float cursor = -1;  // the sequence's time within its loop
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    std::function<void()> onStart, onUpdate, onComplete;
   };
 
   explicit TweenManager(World& world) : world_(world) {}

@@ -16,7 +16,6 @@ struct Slot {
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 is the null object
   std::vector<uint32_t> free;
-  int live = 0;
 };
 
 // Never destroyed: objects held by other statics (the asset store) may outlive any order of exit.
@@ -39,7 +38,6 @@ Object::Object() {
   }
   t.slots[index].object = this;
   id_ = {index, t.slots[index].generation};
-  ++t.live;
 }
 
 Object::~Object() {
@@ -48,7 +46,6 @@ Object::~Object() {
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   t.free.push_back(id_.index);
-  --t.live;
 }
 
 const TypeInfo& Object::GetType() const { return TypeOf<Object>(); }
@@ -60,7 +57,6 @@ Object* Find(ObjectId id) {
   const Slot& slot = t.slots[id.index];
   return slot.generation == id.generation ? slot.object : nullptr;
 }
-int LiveCount() { return table().live; }
 }  // namespace objects
 
 void ThrowStaleReference(const char* typeName) {

@@ -40,8 +40,6 @@ class Object {
 // The table from ids to live objects. Main thread only.
 namespace objects {
 Object* Find(ObjectId id);
-// Live objects now, for leak checks in tests.
-int LiveCount();
 }  // namespace objects
 
 [[noreturn]] void ThrowStaleReference(const char* typeName);

@@ -35,13 +35,6 @@ Object* TypeInfo::Create() const {
   return create_();
 }
 
-bool TypeInfo::HasMethod(std::string_view name) const {
-  for (const TypeInfo* t = this; t; t = t->base_)
-    for (const auto& m : t->methods_)
-      if (m.name == name) return true;
-  return false;
-}
-
 namespace types {
 namespace {
 std::map<std::string, const TypeInfo*, std::less<>>& registry() {

@@ -78,7 +78,6 @@ class TypeInfo {
           return std::any_cast<std::function<void(Object&, A...)>>(&m.invoker);
     return nullptr;
   }
-  bool HasMethod(std::string_view name) const;
 
   // The type's own markers; FindMarker looks in the bases too.
   const std::vector<TypeMarker>& Markers() const { return markers_; }

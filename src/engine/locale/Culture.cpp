@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Clock.h"
+
 namespace engine {
 
 std::string Culture::FormatDateTime(int year, int month, int day, int hour, int minute, int second) const {
@@ -21,6 +23,11 @@ Culture& current() {
 }  // namespace
 const Culture& Current() { return current(); }
 void SetCurrent(Culture c) { current() = std::move(c); }
+
+std::string TodayText() {
+  DateTime today = clock::LocalToday();
+  return Current().FormatDateTime(today.year, today.month, today.day, 0, 0, 0);
+}
 }  // namespace culture
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct Culture {
 namespace culture {
 const Culture& Current();
 void SetCurrent(Culture culture);
+// Today at midnight in the current culture, as the keys of one calendar day are written.
+std::string TodayText();
 }  // namespace culture
 
 }  // namespace engine

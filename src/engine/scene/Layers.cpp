@@ -17,10 +17,6 @@ int NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string_view LayerToName(int layer) {
-  return layer >= 0 && layer < kCount ? std::string_view(names()[static_cast<size_t>(layer)]) : std::string_view();
-}
-
 void SetName(int layer, std::string name) {
   if (layer >= 0 && layer < kCount) names()[static_cast<size_t>(layer)] = std::move(name);
 }

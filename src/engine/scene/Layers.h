@@ -11,7 +11,6 @@ namespace engine::layers {
 inline constexpr int kCount = 32;
 // The layer's number, or -1 for a name no layer has.
 int NameToLayer(std::string_view name);
-std::string_view LayerToName(int layer);
 // Content names its layers at start-up.
 void SetName(int layer, std::string name);
 // The mask of the named layers; unknown names add nothing.

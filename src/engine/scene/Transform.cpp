@@ -85,8 +85,6 @@ Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(LocalToWorld() * Vec4
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
 
-Vec3 Transform::TransformVector(Vec3 v) const { return Vec3(LocalToWorld() * Vec4(v, 0.0f)); }
-
 void Transform::Translate(Vec3 delta, Space space) {
   SetPosition(Position() + (space == Space::Self ? TransformDirection(delta) : delta));
 }
@@ -122,14 +120,6 @@ int Transform::SiblingIndex() const { return GetNode().SiblingIndex(); }
 void Transform::SetSiblingIndex(int index) { GetNode().SetSiblingIndex(index); }
 
 void Transform::SetAsLastSibling() { GetNode().SetSiblingIndex(1 << 30); }
-
-void Transform::SetAsFirstSibling() { GetNode().SetSiblingIndex(0); }
-
-bool Transform::IsChildOf(const Transform& ancestor) const {
-  for (const Transform* t = this; t; t = t->Parent())
-    if (t == &ancestor) return true;
-  return false;
-}
 
 uint32_t Transform::ChangeStamp() const {
   LocalToWorld();

@@ -38,7 +38,6 @@ class Transform : public Component {
   Vec3 InverseTransformPoint(Vec3 p) const;
   Vec3 TransformDirection(Vec3 d) const { return Rotation() * d; }
   Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(Rotation()) * d; }
-  Vec3 TransformVector(Vec3 v) const;
 
   void Translate(Vec3 delta, Space space = Space::Self);
   void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
@@ -52,8 +51,6 @@ class Transform : public Component {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
-  void SetAsFirstSibling();
-  bool IsChildOf(const Transform& ancestor) const;
 
   // Grows whenever this transform's world matrix may have changed; physics and
   // drawing compare it with what they saw last.

@@ -11,6 +11,18 @@ constexpr int kMaxDestroyRounds = 64;
 constexpr int kMaxFirstFrameRounds = 64;
 // No more physics steps than this in one frame, so a stall cannot spiral.
 constexpr int kMaxPhysicsStepsPerFrame = 20;
+
+// Takes what is pending a batch at a time, for at most `rounds` batches, since what
+// is done for one may add more; those already gone are passed over.
+template <class T, class Each>
+void DrainInRounds(std::vector<Ref<T>>& pending, int rounds, Each each) {
+  for (int round = 0; round < rounds && !pending.empty(); ++round) {
+    auto batch = std::move(pending);
+    pending.clear();
+    for (const Ref<T>& ref : batch)
+      if (T* item = ref.TryGet()) each(*item);
+  }
+}
 }  // namespace
 
 int FindLoopSystem(const std::vector<LoopSystem>& systems, std::type_index type) {
@@ -301,13 +313,18 @@ void World::CopyComponents(const Node& source, Node& copy, RefMap& map) {
   }
 }
 
-Node& World::Instantiate(const Node& source, Transform* parent, bool worldPositionStays) {
+Node& World::CopyAsRoot(const Node& source) {
   RefMap map;
   std::vector<Node*> made;
   Node& copy = CloneTree(source, nullptr, map, made);
   for (Node* node : made)
     for (auto& c : node->components_) c->GetType().RemapRefs(*c, map);
   copy.scene_->roots_.push_back(&copy);
+  return copy;
+}
+
+Node& World::Instantiate(const Node& source, Transform* parent, bool worldPositionStays) {
+  Node& copy = CopyAsRoot(source);
   if (parent) {
     // Keep the copy dormant-free but inactive until it sits where it belongs.
     bool active = copy.activeSelf_;
@@ -321,12 +338,7 @@ Node& World::Instantiate(const Node& source, Transform* parent, bool worldPositi
 }
 
 Node& World::Instantiate(const Node& source, Vec3 position, const Quat& rotation, Transform* parent) {
-  RefMap map;
-  std::vector<Node*> made;
-  Node& copy = CloneTree(source, nullptr, map, made);
-  for (Node* node : made)
-    for (auto& c : node->components_) c->GetType().RemapRefs(*c, map);
-  copy.scene_->roots_.push_back(&copy);
+  Node& copy = CopyAsRoot(source);
   bool active = copy.activeSelf_;
   copy.activeSelf_ = false;
   if (parent) copy.SetParent(&parent->GetNode(), false);
@@ -383,24 +395,18 @@ void World::ReleaseNode(Node& node) {
 }
 
 void World::DestroyPending() {
-  for (int round = 0; round < kMaxDestroyRounds && !pendingDestroy_.empty(); ++round) {
-    auto batch = std::move(pendingDestroy_);
-    pendingDestroy_.clear();
-    for (const Ref<Object>& ref : batch) {
-      Object* object = ref.TryGet();
-      if (!object) continue;
-      if (auto* node = dynamic_cast<Node*>(object)) {
-        DestroyImmediate(*node);
-      } else if (auto* c = dynamic_cast<Component*>(object); c && !c->destroying_) {
-        c->destroying_ = true;
-        if (c->live_) ComponentDead(*c);
-        if (c->created_ && (c->GetType().Hooks() & kHookDestroyed)) Guard(*c, "Destroyed", [&] { c->Destroyed(); });
-        for (int list = 0; list < kListCount; ++list) RemoveFromList(static_cast<List>(list), *c);
-        auto& owned = c->node_->components_;
-        owned.erase(std::find_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == c; }));
-      }
+  DrainInRounds(pendingDestroy_, kMaxDestroyRounds, [&](Object& object) {
+    if (auto* node = dynamic_cast<Node*>(&object)) {
+      DestroyImmediate(*node);
+    } else if (auto* c = dynamic_cast<Component*>(&object); c && !c->destroying_) {
+      c->destroying_ = true;
+      if (c->live_) ComponentDead(*c);
+      if (c->created_ && (c->GetType().Hooks() & kHookDestroyed)) Guard(*c, "Destroyed", [&] { c->Destroyed(); });
+      for (int list = 0; list < kListCount; ++list) RemoveFromList(static_cast<List>(list), *c);
+      auto& owned = c->node_->components_;
+      owned.erase(std::find_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == c; }));
     }
-  }
+  });
 }
 
 // ---- Component lifecycle ---------------------------------------------------------
@@ -437,19 +443,13 @@ void World::ComponentDead(Component& c) {
 }
 
 void World::RunPendingFirstFrames() {
-  for (int round = 0; round < kMaxFirstFrameRounds && !pendingFirstFrames_.empty(); ++round) {
-    auto batch = std::move(pendingFirstFrames_);
-    pendingFirstFrames_.clear();
-    for (const Ref<Component>& ref : batch) {
-      Component* c = ref.TryGet();
-      if (!c) continue;
-      c->firstFramePending_ = false;
-      if (!c->live_ || c->started_) continue;
-      c->started_ = true;
-      if (c->GetType().Hooks() & kHookFirstFrame) Guard(*c, "FirstFrame", [&] { c->FirstFrame(); });
-      if (c->live_) ComponentStarted(*c);
-    }
-  }
+  DrainInRounds(pendingFirstFrames_, kMaxFirstFrameRounds, [&](Component& c) {
+    c.firstFramePending_ = false;
+    if (!c.live_ || c.started_) return;
+    c.started_ = true;
+    if (c.GetType().Hooks() & kHookFirstFrame) Guard(c, "FirstFrame", [&] { c.FirstFrame(); });
+    if (c.live_) ComponentStarted(c);
+  });
 }
 
 void World::AddToList(List list, Component& c) {

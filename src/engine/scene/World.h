@@ -192,6 +192,8 @@ class World {
   void ReleaseNode(Node& node);
   void RemoveRoot(Node& node);
   Node& CloneTree(const Node& source, Node* parent, RefMap& map, std::vector<Node*>& made);
+  // A copy of the tree as a new root of its scene, its references remapped onto the copy.
+  Node& CopyAsRoot(const Node& source);
   void CopyComponents(const Node& source, Node& copy, RefMap& map);
   template <class T>
   T& CloneComponent(const T& component, Node& copy);

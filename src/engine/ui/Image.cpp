@@ -14,10 +14,6 @@ void Image::SetSprite(Ref<Sprite> sprite) {
   SetLayoutDirty();
 }
 
-void Image::SetNativeSize() {
-  if (Sprite* sprite = GetSprite()) Rect().SetSizeDelta(sprite->Size());
-}
-
 LayoutSizes Image::GetLayoutSizes(int axis) const {
   Sprite* sprite = GetSprite();
   return {0, sprite ? sprite->Size()[axis] : 0.0f, -1};

@@ -34,8 +34,6 @@ class Image final : public Graphic {
   // Whether a sliced image draws its middle.
   bool FillCenter() const { return fillCenter_; }
   void SetFillCenter(bool fill) { fillCenter_ = fill; }
-  // Sizes the rectangle to the sprite.
-  void SetNativeSize();
 
   void Populate(UiMesh& mesh) override;
   LayoutSizes GetLayoutSizes(int axis) const override;

@@ -134,7 +134,5 @@ void MarkForRebuild(RectTransform& rect) {
   system->QueueLayout(*root);
 }
 
-bool IsRebuilding() { return rebuilding; }
-
 }  // namespace layout
 }  // namespace engine

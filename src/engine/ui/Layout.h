@@ -67,7 +67,6 @@ bool HasLayoutGroup(const Node& node);
 void Rebuild(RectTransform& rect);
 // Queues the layout root above `rect` for the next layout pass; ignored during a rebuild.
 void MarkForRebuild(RectTransform& rect);
-bool IsRebuilding();
 }  // namespace layout
 
 }  // namespace engine

@@ -126,11 +126,6 @@ float Text::ShownSize() {
   return shownSize_;
 }
 
-float Text::PreferredWidth() {
-  CalculateLayoutInput(0);
-  return preferred_.x;
-}
-
 float Text::PreferredHeight() {
   CalculateLayoutInput(1);
   return preferred_.y;

@@ -55,7 +55,6 @@ class Text final : public Graphic {
   float ShownSize();
   // The text laid out in its rectangle as it is now.
   const TextLayoutResult& Layout();
-  float PreferredWidth();
   float PreferredHeight();
 
   void Populate(UiMesh& mesh) override;

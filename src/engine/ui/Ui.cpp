@@ -82,6 +82,29 @@ CanvasSystem& Install(World& world) {
     });
   return canvases;
 }
+
+RectTransform& Place(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 offset, Vec2 pivot) {
+  auto& rect = static_cast<RectTransform&>(Node::Create<RectTransform>(name, &parent).GetTransform());
+  rect.SetAnchorMin(anchor);
+  rect.SetAnchorMax(anchor);
+  rect.SetPivot(pivot);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+RectTransform& Stretch(const std::string& name, Transform& parent, float inset) {
+  RectTransform& rect = Place(name, parent, {0.5f, 0.5f}, {-2 * inset, -2 * inset});
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  return rect;
+}
+
+Image& Fill(RectTransform& rect, const Color& color) {
+  auto& image = rect.GetNode().AddComponent<Image>();
+  image.SetColor(color);
+  return image;
+}
 }  // namespace ui
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // The day's online-gift progress in the preference store: each claimed milestone
 // and the seconds online, under keys of today's date.
 
-#include "engine/core/Clock.h"
 #include "engine/locale/Culture.h"
 #include "engine/storage/Preferences.h"
 #include "game/gifts/OnlineGift.h"
@@ -9,18 +8,11 @@
 #include "game/store/SceneReferences.h"
 
 namespace game {
-namespace {
-std::string TodayText() {
-  engine::DateTime today = engine::clock::LocalToday();
-  return engine::culture::Current().FormatDateTime(today.year, today.month, today.day, 0, 0, 0);
-}
-}  // namespace
-
 // A claim is never written back to 0.
 void SaveManager::SaveOnlineGiftProgress() const {
   OnlineGift* gift = SceneReferences::Get().onlineGift.TryGet();
   if (!gift) return;
-  std::string today = TodayText();
+  std::string today = engine::culture::TodayText();
   for (const auto& milestone : gift->giftMilestones)
     if (milestone->Claimed()) engine::prefs::SetInt(milestone->Name() + today, 1);
   engine::prefs::SetFloat(kOnlineTimeKey + today, gift->OnlineTime());
@@ -30,7 +22,7 @@ void SaveManager::SaveOnlineGiftProgress() const {
 void SaveManager::LoadOnlineGiftProgress() const {
   OnlineGift* gift = SceneReferences::Get().onlineGift.TryGet();
   if (!gift) return;
-  std::string today = TodayText();
+  std::string today = engine::culture::TodayText();
   gift->SetOnlineTimer(engine::prefs::GetFloat(kOnlineTimeKey + today, 0));
   for (const auto& milestone : gift->giftMilestones)
     milestone->LoadState(engine::prefs::GetInt(milestone->Name() + today) == 1);

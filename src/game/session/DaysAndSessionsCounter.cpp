@@ -1,18 +1,9 @@
 #include "game/session/DaysAndSessionsCounter.h"
 
-#include "engine/core/Clock.h"
 #include "engine/locale/Culture.h"
 #include "engine/storage/Preferences.h"
 
 namespace game {
-namespace {
-// Today at midnight in the device's culture, as the keys of one calendar day are written.
-std::string TodayText() {
-  engine::DateTime today = engine::clock::LocalToday();
-  return engine::culture::Current().FormatDateTime(today.year, today.month, today.day, 0, 0, 0);
-}
-}  // namespace
-
 void DaysAndSessionsCounter::Created() {
   instance = this;
   if (!GetNode().Parent()) GetWorld().DontDestroyOnLoad(GetNode());
@@ -24,7 +15,7 @@ void DaysAndSessionsCounter::FirstFrame() {
   days = engine::prefs::GetInt(kDaysKey);
   sessions = engine::prefs::GetInt(kSessionsKey);
   todaySession = engine::prefs::GetInt(kTodaySessionKey);
-  std::string today = TodayText();
+  std::string today = engine::culture::TodayText();
   if (engine::prefs::GetString(kLastDayKey, kNoDay) != today) IncreaseDays(today);
   IncreaseSessions();
 }

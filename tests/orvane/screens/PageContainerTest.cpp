@@ -104,13 +104,8 @@ TEST_F(PageContainerTest, ABrokenTransitionEndsOnlyItsPagesAnimation) {
 }
 
 TEST_F(PageContainerTest, AFailedPushOrPopEndsWithItsErrorAndLeavesTheContainerUsable) {
-  struct Case {
-    const char* what;
-    std::function<AsyncProcessHandlePtr()> start;
-    const char* error;
-  };
   Await(Push("A"));
-  std::vector<Case> cases = {
+  std::vector<FailingStart> cases = {
       {"a missing template", [&] { return Push("Nothing"); },
        "Requested asset\xEF\xBC\x88Key: Nothing\xEF\xBC\x89was not found."},
       {"a taken id", [&] { return Push("B", true, "A"); }, "An item with the same key has already been added. Key: A"},
@@ -140,13 +135,7 @@ TEST_F(PageContainerTest, AFailedPushOrPopEndsWithItsErrorAndLeavesTheContainerU
        "Cannot transition because the page count is less than the pop count."},
   };
   ExpectErrors(static_cast<int>(cases.size()));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto handle = c.start();
-    Await(handle);
-    journal.failing.clear();
-    EXPECT_EQ(ErrorOf(*handle), c.error);
-    Frames(1);
+  ExpectEachFails(cases, [&] {
     EXPECT_EQ(pages.OrderedPagesIds(), Lines{"A"});
     EXPECT_EQ(pages.GetNode().ChildCount(), 1) << "what the push made is gone";
     EXPECT_FALSE(pages.IsInTransition());
@@ -154,7 +143,7 @@ TEST_F(PageContainerTest, AFailedPushOrPopEndsWithItsErrorAndLeavesTheContainerU
     Page& a = At("A");
     EXPECT_TRUE(a.GetNode().ActiveSelf());
     EXPECT_FALSE(a.IsTransitioning());
-  }
+  });
   Await(Push("B"));
   EXPECT_EQ(pages.OrderedPagesIds(), (Lines{"A", "B"})) << "the container still works";
 }

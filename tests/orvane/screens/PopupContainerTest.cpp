@@ -92,12 +92,7 @@ TEST_F(PopupContainerTest, ATapOnTheBackdropPopsTheTopPopupUnlessATransitionRuns
 TEST_F(PopupContainerTest, AFailedPushOrPopEndsWithItsErrorAndLeavesTheContainerUsable) {
   PopupContainer& popups = Popups();
   Await(Push(popups, "A"));
-  struct Case {
-    const char* what;
-    std::function<AsyncProcessHandlePtr()> start;
-    const char* error;
-  };
-  std::vector<Case> cases = {
+  std::vector<FailingStart> cases = {
       {"a missing template", [&] { return Push(popups, "Nothing"); },
        "Requested asset\xEF\xBC\x88Key: Nothing\xEF\xBC\x89was not found."},
       {"a taken id", [&] { return popups.Push("B", false, "A"); },
@@ -128,19 +123,13 @@ TEST_F(PopupContainerTest, AFailedPushOrPopEndsWithItsErrorAndLeavesTheContainer
        "Cannot transition because the popup count is less than the pop count."},
   };
   ExpectErrors(static_cast<int>(cases.size()));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto handle = c.start();
-    Await(handle);
-    journal.failing.clear();
-    EXPECT_EQ(ErrorOf(*handle), c.error);
-    Frames(1);
+  ExpectEachFails(cases, [&] {
     EXPECT_EQ(popups.OrderedPopupIds(), Lines{"A"});
     ExpectBackdropsPaired(popups);
     EXPECT_FALSE(popups.IsInTransition());
     EXPECT_TRUE(popups.Interactable());
     EXPECT_FALSE(At(popups, "A").IsTransitioning());
-  }
+  });
   Await(Push(popups, "B"));
   EXPECT_EQ(popups.OrderedPopupIds(), (Lines{"A", "B"}));
 }

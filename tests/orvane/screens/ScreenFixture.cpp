@@ -69,6 +69,18 @@ void ScreenFixture::Await(const AsyncProcessHandlePtr& handle, int limit) {
   ASSERT_TRUE(handle->IsTerminated()) << "the routine did not end";
 }
 
+void ScreenFixture::ExpectEachFails(const std::vector<FailingStart>& starts, const std::function<void()>& unchanged) {
+  for (const FailingStart& c : starts) {
+    SCOPED_TRACE(c.what);
+    auto handle = c.start();
+    Await(handle);
+    journal.failing.clear();
+    EXPECT_EQ(ErrorOf(*handle), c.error);
+    Frames(1);
+    unchanged();
+  }
+}
+
 std::string ScreenFixture::ErrorOf(const AsyncProcessHandle& handle) {
   if (!handle.HasError()) return {};
   try {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,17 +58,23 @@ class ScreenFixture : public Orvane::testing::AppFixture {
   // A container filling the canvas, clipped to its rectangle.
   template <class TContainer>
   TContainer& Container(const std::string& name = {}) {
-    engine::Node& node = engine::Node::Create<engine::RectTransform>("container", &canvas_->GetTransform());
-    auto& rect = static_cast<engine::RectTransform&>(node.GetTransform());
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
+    engine::Node& node = engine::ui::Stretch("container", canvas_->GetTransform()).GetNode();
     node.AddComponent<engine::RectMask>();
     return node.AddComponent<TContainer>([&](TContainer& c) { c.displayName = name; });
   }
   // Runs frames until the handle ends, at most `limit` of them.
   void Await(const AsyncProcessHandlePtr& handle, int limit = 200);
   static std::string ErrorOf(const AsyncProcessHandle& handle);
+
+  // A transition that must end with `error`.
+  struct FailingStart {
+    const char* what;
+    std::function<AsyncProcessHandlePtr()> start;
+    const char* error;
+  };
+  // Runs each start to its end and checks its error; a frame later `unchanged`
+  // checks that the container stands as it stood before.
+  void ExpectEachFails(const std::vector<FailingStart>& starts, const std::function<void()>& unchanged);
 
   engine::Input& input;
   DefaultTransitionSetting& settings;

@@ -73,12 +73,7 @@ TEST_F(SheetContainerTest, AFailedShowHideOrRegistrationLeavesTheContainerAsItWa
   Register("B");
   Await(sheets.Show("A", false));
   journal.Take();
-  struct Case {
-    const char* what;
-    std::function<AsyncProcessHandlePtr()> start;
-    const char* error;
-  };
-  std::vector<Case> cases = {
+  std::vector<FailingStart> cases = {
       {"the shown sheet", [&] { return sheets.Show("A", false); },
        "Cannot transition because the sheet is already active."},
       {"an unknown id", [&] { return sheets.Show("Z", false); },
@@ -107,13 +102,7 @@ TEST_F(SheetContainerTest, AFailedShowHideOrRegistrationLeavesTheContainerAsItWa
        "C:Initialize failed"},
   };
   ExpectErrors(static_cast<int>(cases.size()));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto handle = c.start();
-    Await(handle);
-    journal.failing.clear();
-    EXPECT_EQ(ErrorOf(*handle), c.error);
-    Frames(1);
+  ExpectEachFails(cases, [&] {
     EXPECT_EQ(sheets.ActiveSheetId(), "A");
     EXPECT_EQ(sheets.Sheets().size(), 2u);
     EXPECT_EQ(sheets.GetNode().ChildCount(), 2);
@@ -121,7 +110,7 @@ TEST_F(SheetContainerTest, AFailedShowHideOrRegistrationLeavesTheContainerAsItWa
     EXPECT_FALSE(At("B").GetNode().ActiveSelf());
     EXPECT_FALSE(sheets.IsInTransition());
     EXPECT_TRUE(sheets.Interactable());
-  }
+  });
   ExpectErrors(static_cast<int>(cases.size()) + 1);
   sheets.Hide(false);
   EXPECT_EQ(ErrorOf(*sheets.Hide(false)), "Cannot transition because there is no active sheets.");

@@ -17,30 +17,6 @@ constexpr engine::Color kShadow{0, 0, 0, 0.28f};
 
 }  // namespace
 
-engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
-                             engine::Vec2 offset) {
-  auto& rect =
-      static_cast<engine::RectTransform&>(engine::Node::Create<engine::RectTransform>(name, &parent).GetTransform());
-  rect.SetAnchorMin(anchor);
-  rect.SetAnchorMax(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent, float inset) {
-  engine::RectTransform& rect = Place(name, parent, {0.5f, 0.5f}, {-2 * inset, -2 * inset});
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({1, 1});
-  return rect;
-}
-
-engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color) {
-  auto& image = rect.GetNode().AddComponent<engine::Image>();
-  image.SetColor(color);
-  return image;
-}
-
 engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                             const engine::Color& color, engine::Vec2 offset) {
   engine::CanvasSystem& canvases = engine::CanvasSystem::Get();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 class Button;
@@ -33,13 +34,10 @@ constexpr float kButtonPadding = 24;  // between a button's edge and its label
 // Over the game's own canvases.
 constexpr int kOverlaySortingOrder = 1000;
 
-// A rectangle under `parent` whose centre hangs from the point `anchor` (fractions of the parent), moved by `offset`.
-engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
-                             engine::Vec2 offset = {});
-// A rectangle over the whole of its parent, `inset` in from each edge.
-engine::RectTransform& Stretch(const std::string& name, engine::Transform& parent, float inset = 0);
-// A flat colour over a rectangle.
-engine::Image& Fill(engine::RectTransform& rect, const engine::Color& color);
+// Placed and stretched rectangles and flat colours, as the interface makes them.
+using engine::ui::Fill;
+using engine::ui::Place;
+using engine::ui::Stretch;
 // A rounded card placed as Place does, with its soft shadow drawn under it.
 engine::RectTransform& Card(const std::string& name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                             const engine::Color& color, engine::Vec2 offset = {});
