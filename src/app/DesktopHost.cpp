@@ -225,6 +225,8 @@ bool DesktopHost::HandleWindowEvents() {
         minimised_ = false;
         break;
       case engine::WindowEvent::FocusLost:
+        // A finger or key held as the window went away never gets its release.
+        engine::input::Get().ReleaseAll();
         world_->SendFocus(false);
         break;
       case engine::WindowEvent::FocusGained:

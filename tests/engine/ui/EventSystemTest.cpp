@@ -227,6 +227,23 @@ TEST_F(EventSystemTest, ButtonsMadeFromATemplateLineUpAndClickTheirOwner) {
   EXPECT_EQ(listener.clicks, 1);
 }
 
+TEST_F(EventSystemTest, LosingFocusLetsGoOfHeldFingersAndKeys) {
+  MakeButton(canvas.GetTransform(), {300, 100});
+  input.PointerDown(0, Vec2(640, 360));
+  input.KeyDown(Key::W);
+  Frame();
+  ASSERT_TRUE(input.GetKey(Key::W));
+  input.ReleaseAll();
+  Frame();
+  EXPECT_TRUE(input.GetKeyUp(Key::W));
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
+  EXPECT_EQ(listener.clicks, 0) << "a canceled finger clicks nothing";
+  Frame();
+  EXPECT_FALSE(input.GetKey(Key::W));
+  EXPECT_EQ(input.TouchCount(), 0);
+}
+
 TEST_F(EventSystemTest, TheTopmostCanvasTakesTheTap) {
   MakeButton(canvas.GetTransform(), {300, 100});
   Canvas& popup = MakeCanvas();
