@@ -25,6 +25,8 @@ namespace content::hud {
 // The left column of the HUD under the currency bar (the objective card, the counter's
 // drawer and keypad) ends here; the notices show to its right.
 inline constexpr float kLeftColumnRight = 680;
+// The objective card ends this far below the top of the screen.
+inline constexpr float kObjectiveCardBottom = 385;
 
 // A label whose text follows an entry of a string table through the language's changes.
 engine::Text& LocalLabel(engine::RectTransform& rect, const std::string& table, const std::string& key, float size,

@@ -13,10 +13,12 @@ namespace {
 using engine::RectTransform;
 using engine::Vec2;
 
-constexpr Vec2 kCard{900, 230};
-constexpr float kCardRise = 320;  // over the joystick and the row of interaction buttons
-constexpr Vec2 kWords{840, 110};
-constexpr Vec2 kSkip{360, theme::kTouch};
+// In the left column under the objective card: clear of the buttons, of the count of the box in
+// hand (the place tip shows while a box is held) and of the joystick, from 4:3 to 21:9.
+constexpr Vec2 kCard{kLeftColumnRight - 40, 150};
+constexpr Vec2 kCardAt{40 + kCard.x / 2, -kObjectiveCardBottom - theme::kSpace2 - kCard.y / 2};
+constexpr Vec2 kSkip{220, theme::kTouch};
+constexpr Vec2 kWords{kCard.x - kSkip.x - 3 * theme::kSpace3, kCard.y - theme::kSpace3};
 
 // Shows the line of the tip that is open: the set-price tip's, or else the place tip's.
 class TipWords : public engine::Component {
@@ -37,8 +39,9 @@ class TipWords : public engine::Component {
 };
 
 engine::Node& Line(RectTransform& card, const char* key) {
-  RectTransform& rect = kit::Place(key, card, {0.5f, 1}, kWords, {0, -theme::kSpace3 - kWords.y / 2});
-  engine::Text& text = LocalLabel(rect, "Tutorial", key, theme::kText, theme::kCharcoal);
+  RectTransform& rect = kit::Place(key, card, {0, 0.5f}, kWords, {theme::kSpace3, 0}, {0, 0.5f});
+  engine::Text& text =
+      LocalLabel(rect, "Tutorial", key, theme::kText, theme::kCharcoal, engine::TextAnchor::MiddleLeft);
   text.SetBestFit(true, theme::kTextSmall, theme::kText);
   text.SetRaycastTarget(false);
   return rect.GetNode();
@@ -46,11 +49,11 @@ engine::Node& Line(RectTransform& card, const char* key) {
 }  // namespace
 
 void BuildInteractionTip(RectTransform& consistent, game::UIManager& ui) {
-  RectTransform& card = kit::Card("interaction tip", consistent, {0.5f, 0}, kCard, theme::kCard, {0, kCardRise});
+  RectTransform& card = kit::Card("interaction tip", consistent, {0, 1}, kCard, theme::kCard, kCardAt);
   engine::Node& place = Line(card, "tipPlace");
   engine::Node& setPrice = Line(card, "tipSetPrice");
-  engine::Button& skip = kit::PillButton("skip", card, {0.5f, 0}, kSkip, "", theme::kTeal, theme::kWhite,
-                                         {0, theme::kSpace3 + kSkip.y / 2});
+  engine::Button& skip = kit::PillButton("skip", card, {1, 0.5f}, kSkip, "", theme::kTeal, theme::kWhite,
+                                         {-theme::kSpace3 - kSkip.x / 2, 0});
   Localize(skip, "Tutorial", "tipSkip");
   auto& panel = card.GetNode().AddComponent<game::InteractionTutorial>();
   card.GetNode().AddComponent<TipWords>([&](TipWords& words) {

@@ -39,6 +39,7 @@ using Maker = std::function<game::Objective&(engine::Node&, const engine::Json&,
 constexpr engine::Vec2 kPanel{640, 170};
 constexpr engine::Vec2 kPanelAt{40 + kPanel.x / 2, -300};
 static_assert(40 + kPanel.x <= hud::kLeftColumnRight);
+static_assert(-kPanelAt.y + kPanel.y / 2 == hud::kObjectiveCardBottom);
 constexpr engine::Color kArrowColour = theme::kCoral;
 constexpr int kArrowSides = 12;
 

@@ -51,7 +51,7 @@ void OnlineGift::Frame() {
   if (!internet) return ShowOffline();
   if (giftMilestones.empty()) return;
   if (onlineTime_ > giftMilestones.back()->GetTime()) {
-    if (engine::Text* text = countDownTimer.TryGet()) text->SetText(kComplete);
+    if (engine::Text* text = countDownTimer.TryGet()) text->SetText(engine::localization::Get("Literals", kComplete));
   } else {
     onlineTime_ += GetWorld().GetTime().unscaledDeltaTime;
     if (static_cast<int>(onlineTime_) > currentSecond) WriteCountdown();

@@ -1,5 +1,6 @@
 #include "game/gifts/OnlineMilestoneUI.h"
 
+#include "engine/locale/Localization.h"
 #include "game/gifts/OnlineGift.h"
 #include "game/gifts/OnlineGiftUI.h"
 #include "game/hud/Fade.h"
@@ -37,7 +38,7 @@ void OnlineMilestoneUI::Frame() {
     if (text) text->SetText(OnlineGift::Countdown(data->GetTime() - OnlineTime()));
     return;
   }
-  if (text) text->SetText(kTapToClaim);
+  if (text) text->SetText(engine::localization::Get("Literals", kTapToClaim));
   SetWiggle(!data->Claimed());
   if (changedColor) return;
   changedColor = true;

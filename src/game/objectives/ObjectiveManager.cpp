@@ -84,7 +84,8 @@ void ObjectiveManager::LoadObjective() {
   }
   Objective* objective = Current();
   if (!objective) {
-    UpdateTexts(kFinishedTitle, kFinishedText);
+    UpdateTexts(finishedTitle_.Text(), finishedText_.Text());
+    Follow(finishedTitle_, finishedText_, true);
     return;
   }
   if (currentObjectiveIndex == lastTutorialIndex)

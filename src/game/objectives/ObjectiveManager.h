@@ -51,6 +51,10 @@ class ObjectiveManager : public engine::Component {
   // Spawns the starting shelf and box when no container stands in the store.
   void EnsureStartingProps();
 
+  // The closing texts of a finished chain, in the player's language.
+  engine::LocalizedString finishedTitle_{"Literals", kFinishedTitle};
+  engine::LocalizedString finishedText_{"Literals", kFinishedText};
+
   ENGINE_CLASS(ObjectiveManager, engine::Component,
                (objectivePanel, splash, objectiveTitle, objectiveText, objectives, lastTutorialIndex,
                 currentObjectiveIndex, currentProgress, defaultObjectiveString, defaultObjectiveDescriptionString),

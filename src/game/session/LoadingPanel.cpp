@@ -1,5 +1,6 @@
 #include "game/session/LoadingPanel.h"
 
+#include "engine/locale/Localization.h"
 #include "game/ads/AdsManagerAdmob.h"
 #include "game/ads/GoogleMobileAdsConsentController.h"
 #include "game/player/InputManager.h"
@@ -19,7 +20,10 @@ void GateInput(bool gated) {
 }
 }  // namespace
 
-std::string LoadingPanel::VersionText() { return std::string("Version: ") + HEMLINE_VERSION + "(" + kBuild + ")"; }
+// The words before the version follow the player's language.
+std::string LoadingPanel::VersionText() {
+  return engine::localization::Lookup("Literals", "Version: ") + HEMLINE_VERSION + "(" + kBuild + ")";
+}
 
 void LoadingPanel::FirstFrame() {
   GateInput(true);

@@ -1,6 +1,7 @@
 #include "game/session/Manager.h"
 
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "services/Registry.h"
 #include "services/ToastPort.h"
 
@@ -15,8 +16,10 @@ void Manager::Created() {
   engine::log::SetFilter(engine::LogLevel::Error);
 }
 
+// The toast speaks the player's language; the log keeps the message as the game wrote it.
 void Manager::ShowMessage(const std::string& msg) {
-  if (services::IsInstalled<services::ToastPort>()) services::Get<services::ToastPort>().Show(msg);
+  if (services::IsInstalled<services::ToastPort>())
+    services::Get<services::ToastPort>().Show(engine::localization::Lookup("Literals", msg));
   engine::log::Error(msg);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/locale/Localization.h"
 #include "game/ads/AdsManager.h"
 #include "game/gifts/GiftsFixture.h"
 #include "game/gifts/OnlineGift.h"
@@ -52,7 +53,11 @@ TEST_F(OnlineGiftTest, OnlineTimeReachesMilestonesAndStopsAfterTheLast) {
 
   Gift().SetOnlineTimer(30 * 60 + 1);
   Frames(60);
-  EXPECT_EQ(Countdown(), "Complete!");
+  EXPECT_EQ(Countdown(), engine::localization::Get("Literals", OnlineGift::kComplete));
+  ASSERT_TRUE(engine::localization::Select("zh-Hans"));
+  Frames(1);
+  EXPECT_EQ(Countdown(), "已全部完成！") << "in the player's language";
+  ASSERT_TRUE(engine::localization::Select("en"));
   EXPECT_EQ(Gift().OnlineTime(), 30 * 60 + 1);
   EXPECT_EQ(Gift().giftCount->GetText(), "5") << "unclaimed milestones still count";
 }
@@ -82,7 +87,7 @@ TEST_F(OnlineGiftTest, CellsRefuseEarlyAndRepeatedClaimsAndAClaimPaysOnce) {
   EXPECT_EQ(Notice(), LocalizationStringManager::Get().pleaseCombackLater.Text());
   Gift().SetOnlineTimer(5 * 60 + 1);
   Frames(30);
-  EXPECT_EQ(Cell(1).timeText->GetText(), "Tap to claim!");
+  EXPECT_EQ(Cell(1).timeText->GetText(), engine::localization::Get("Literals", OnlineMilestoneUI::kTapToClaim));
   float cash = Store().cash;
   int energy = Store().energy;
   size_t boxes = Store().spawnedItemBoxes.size();

@@ -17,6 +17,7 @@
 #include "game/hud/Notification.h"
 #include "game/hud/RateBox.h"
 #include "game/hud/UIManager.h"
+#include "game/tutorials/InteractionTutorial.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
   auto nothing = engine::Callback<>::Function(nullptr, [] {});
   hud().RegisterInteraction(messages().throwString, nothing, {}, 0);
   hud().RegisterInteraction(messages().setPriceString, nothing, {}, 1);
-  hud().RegisterInteraction(messages().rotateString, nothing);
+  hud().RegisterInteraction(messages().rotateString, nothing, "Place", 2);  // its tip and the tip's panel too
   hud().SetBoxItemIndicator(12);
   hud().ShowInteractHint(messages().pickableString);
   const engine::Vec2 screens[] = {{1024, 768}, {2560, 1080}, {1280, 720}};
@@ -106,6 +107,7 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
       Seconds(0.7f);  // the notice has slid into place
       std::vector<TextBox> boxes = ShownTexts(hud());
       ASSERT_GT(boxes.size(), 8u);
+      ASSERT_TRUE(hud().interactionTutorialPanel->GetNode().ActiveInHierarchy());
       for (size_t i = 0; i < boxes.size(); ++i) {
         const TextBox& a = boxes[i];
         EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max.x <= screen.x + 0.5f && a.max.y <= screen.y + 0.5f)

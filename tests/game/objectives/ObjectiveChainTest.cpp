@@ -1,7 +1,12 @@
 // The objective chain moves on by itself when an objective has nothing left to
 // wait for, and a tutorial step never trips over what the player holds.
 
+#include "engine/locale/Localization.h"
 #include "game/GameFixture.h"
+#include "game/checkout/CashierTable.h"
+#include "game/delivery/Deliverer.h"
+#include "game/hud/RateBox.h"
+#include "game/hud/UIManager.h"
 #include "game/inventory/Container.h"
 #include "game/objectives/ObjectiveManager.h"
 #include "game/objectives/Objectives.h"
@@ -26,6 +31,7 @@ class ObjectiveChainTest : public GameTest {
     ADD_FAILURE() << "no such objective in the chain";
     return 0;
   }
+  std::string Description() const { return chain().objectiveText->GetText(); }
   void OwnEverything() {
     store().licenses = store().allLicensesData;
     for (const auto& section : store().allSections) store().sectionsUnlocked.push_back(section->sectionData);
@@ -77,6 +83,59 @@ TEST_F(ObjectiveChainTest, PlacingAnItemWithNoBoxInTheHandsLeavesThePlacingStepW
   Frames(1);
   EXPECT_EQ(chain().currentObjectiveIndex, 2);
   EXPECT_FALSE(shelf.destroyable) << "the starting shelf stays out of the bin";
+}
+
+TEST_F(ObjectiveChainTest, ASessionNeverResumesInsideTheTutorialAndTheFirstRegularObjectiveAsksForARating) {
+  RateBox& rating = *SceneReferences::Get().uiManager->rateBox;
+  ASSERT_FALSE(rating.panel->GetNode().ActiveSelf());
+  chain().LoadObjectiveSave(4, 3);
+  EXPECT_EQ(chain().currentObjectiveIndex, chain().lastTutorialIndex);
+  EXPECT_EQ(chain().currentProgress, 0);
+  EXPECT_EQ(engine::prefs::GetInt(SaveManager::kObjectiveProgressKey, -1), 0);
+  EXPECT_TRUE(rating.panel->GetNode().ActiveSelf());
+}
+
+TEST_F(ObjectiveChainTest, ASavedCountGoesOnFromWhereItWasAndCountsOnlyItsOwnKind) {
+  int checkout = First<CheckoutProcess>();
+  int target = dynamic_cast<CheckoutProcess&>(*chain().objectives[static_cast<size_t>(checkout)]).numberOfCheckout;
+  ASSERT_GE(target, 3);
+  chain().LoadObjectiveSave(checkout, target - 2);
+  EXPECT_NE(Description().find(std::to_string(target - 2)), std::string::npos) << Description();
+  CashierTable& counter = *SceneReferences::Get().cashierTable;
+  counter.paymentSuccess.Invoke();
+  EXPECT_EQ(engine::prefs::GetInt(SaveManager::kObjectiveProgressKey), target - 1);
+  EXPECT_EQ(chain().currentObjectiveIndex, checkout);
+  counter.paymentSuccess.Invoke();
+  EXPECT_GT(chain().currentObjectiveIndex, checkout);
+
+  int order = First<OrderAProduct>();
+  chain().LoadObjectiveSave(order, 0);
+  Deliverer& deliverer = *SceneReferences::Get().deliverer;
+  deliverer.delivered.Invoke(ItemType::Furniture);
+  EXPECT_EQ(chain().currentProgress, 0) << "furniture is no product";
+  deliverer.delivered.Invoke(ItemType::Product);
+  EXPECT_EQ(chain().currentProgress, 1) << "each package counts";
+}
+
+TEST_F(ObjectiveChainTest, ALevelAlreadyReachedCompletesASecondLater) {
+  int index = First<ReachStoreLevelObjective>();
+  auto& objective = dynamic_cast<ReachStoreLevelObjective&>(*chain().objectives[static_cast<size_t>(index)]);
+  store().storeLevel = objective.requiredStoreLevel + 1;
+  chain().LoadObjectiveSave(index, 0);
+  Seconds(0.8f);
+  EXPECT_EQ(chain().currentObjectiveIndex, index);
+  Seconds(0.4f);
+  EXPECT_GT(chain().currentObjectiveIndex, index);
+}
+
+TEST_F(ObjectiveChainTest, AFinishedChainShowsItsClosingWordsInThePlayersLanguage) {
+  chain().LoadObjectiveSave(static_cast<int>(chain().objectives.size()), 0);
+  EXPECT_EQ(chain().objectiveTitle->GetText(), engine::localization::Get("Literals", ObjectiveManager::kFinishedTitle));
+  EXPECT_EQ(Description(), engine::localization::Get("Literals", ObjectiveManager::kFinishedText));
+  ASSERT_TRUE(engine::localization::Select("zh-Hans"));
+  Frames(1);
+  EXPECT_EQ(chain().objectiveTitle->GetText(), "目标");
+  ASSERT_TRUE(engine::localization::Select("en"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/GameFixture.h"
@@ -40,6 +41,9 @@ class LoadingPanelTest : public testing::GameTest {
 
 TEST_F(LoadingPanelTest, StaysOverTheShopUntilTheConsentQuestionIsAnswered) {
   LoadingPanel& loading = *SceneReferences::Get().loadingPanel;
+  const std::string line = loading.version->GetText();
+  const bool build = line.ends_with("(Debug)") || line.ends_with("(Release)");
+  EXPECT_TRUE(line.starts_with("Version: ") && build && line.find(" (") == std::string::npos) << line;
   Seconds(loading.loadTime + 2);
   ASSERT_TRUE(dialog->Asking());
   EXPECT_FALSE(loading.loaded);
