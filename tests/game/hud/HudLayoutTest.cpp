@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Theme.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -104,6 +105,8 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
       Frames(1);  // laid out for the screen before the notice takes its place
       Notification::Show(messages().giftBoxAppeared, Notification::kSuccess);
       Seconds(0.7f);  // the notice has slid into place
+      // The banner is one line high: its words shrink only as far as their width needs.
+      EXPECT_GE(hud().notification->notiText->ShownSize(), content::theme::kText);
       std::vector<TextBox> boxes = ShownTexts(hud());
       ASSERT_GT(boxes.size(), 8u);
       for (size_t i = 0; i < boxes.size(); ++i) {
