@@ -113,13 +113,14 @@ Transform& Bag(Transform& counter, game::CashierTable& table) {
 }
 
 // One line of the screen: the value (the label the counter writes and shows) on the right, and its
-// caption on the left, which shows and hides with it.
+// caption on the left, as large, which shows and hides with it; smaller captions could not be read
+// from the counter's camera.
 engine::Text& ScreenLine(engine::RectTransform& screen, const char* key, float y, float size, bool shown) {
   engine::RectTransform& row = kit::Place(key, screen, {0.5f, 1}, {kLineWidth, size * 1.4f}, {0, y}, {0.5f, 1});
   engine::Text& value = kit::Label(row, "", size, kScreenInk, engine::TextAnchor::MiddleRight);
   value.SetFontStyle(engine::FontStyle::Bold);
   engine::RectTransform& caption = kit::Stretch("caption", value.GetTransform());
-  hud::LocalLabel(caption, "Hud", key, size * 0.8f, theme::kGold, engine::TextAnchor::MiddleLeft);
+  hud::LocalLabel(caption, "Hud", key, size, theme::kGold, engine::TextAnchor::MiddleLeft);
   value.GetNode().SetActive(shown);
   return value;
 }

@@ -59,8 +59,10 @@ ContainerDesign FramedPoster() {
 
 ContainerDesign RoundRug() {
   ContainerDesign d;
-  const std::array<Vec2, 3> rug = {{{0, 0.012f}, {0.9f, 0.012f}, {0.92f, 0}}};
-  d.body.Lathe(rug, 20, kOffWhite, {}, false, false);
+  // From the bottom up, so that the disc faces up; teal, so that it shows in its shop icon against the
+  // card's pale ground.
+  const std::array<Vec2, 3> rug = {{{0.92f, 0}, {0.9f, 0.012f}, {0, 0.012f}}};
+  d.body.Lathe(rug, 20, kTeal, {}, false, false);
   const std::array<Vec2, 2> ring = {{{0.6f, 0.0135f}, {0.5f, 0.0135f}}};
   d.body.Lathe(ring, 20, kCoral, {}, false, false);
   d.solids.push_back({{0, 0.006f, 0}, {0.85f, 0.006f, 0.85f}});

@@ -223,6 +223,9 @@ void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
   engine::Text& text =
       kit::Label(banner, "", theme::kTextLarge, theme::kWhite, engine::TextAnchor::MiddleCenter, theme::kSpace4);
   text.SetFontStyle(engine::FontStyle::Bold);
+  // Inset at the sides only: the banner is one line high, and a full inset left the words no
+  // room but to shrink to the smallest size.
+  static_cast<RectTransform&>(text.GetNode().GetTransform()).SetSizeDelta({-2 * theme::kSpace4, -2 * theme::kSpace1});
   text.SetBestFit(true, theme::kTextSmall, theme::kTextLarge);
   auto& group = banner.GetNode().AddComponent<engine::CanvasGroup>();
   group.SetBlocksRaycasts(false);

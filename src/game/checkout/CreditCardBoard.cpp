@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "game/checkout/CashierTable.h"
+#include "game/hud/KeypadTyping.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
 #include "game/save/DataManager.h"
@@ -25,6 +26,8 @@ void CreditCardBoard::Enabled() {
   valueString.clear();
   UpdateValue();
 }
+
+void CreditCardBoard::Frame() { TakeTypedKeys(*this); }
 
 void CreditCardBoard::AddValue(const std::string& digit) {
   valueString += digit;

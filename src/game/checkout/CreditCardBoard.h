@@ -1,6 +1,6 @@
 #pragma once
-// The card keypad: the player types the amount to charge, and OK checks it
-// against the total, rounded to cents.
+// The card keypad: the player types the amount to charge (on its keys or a keyboard),
+// and OK checks it against the total, rounded to cents.
 
 #include <string>
 
@@ -26,6 +26,7 @@ class CreditCardBoard : public PanelSlide {
 
  protected:
   void Enabled() override;
+  void Frame() override;
 
   ENGINE_CLASS(CreditCardBoard, PanelSlide, (cashierTable, price, valueString, UpdateValue, DeleteDigit, OK), (), ())
 };

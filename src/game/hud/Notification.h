@@ -13,7 +13,8 @@ class Notification : public engine::Component {
  public:
   static constexpr engine::Color kInfo{1, 1, 1, 1};
   static constexpr engine::Color kSuccess{0, 1, 0, 1};
-  static constexpr engine::Color kRefusal{1, 0, 0, 1};
+  // A light red: pure red is too dark to read on the banner's charcoal plate.
+  static constexpr engine::Color kRefusal{1, 0.47f, 0.42f, 1};
   // How long every caller shows a notice.
   static constexpr float kDuration = 2;
 

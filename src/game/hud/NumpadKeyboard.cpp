@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Format.h"
-#include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
+#include "game/hud/KeypadTyping.h"
 #include "game/hud/LocalizationStringManager.h"
 #include "game/hud/Notification.h"
 
@@ -14,8 +14,6 @@ namespace {
 constexpr float kHiddenY = -1200;
 constexpr float kSlideSeconds = 0.5f;
 constexpr const char* kTitles = "Literals";
-
-bool IsKeypadCharacter(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 }  // namespace
 
 void NumpadKeyboard::Init(engine::Callback<float> callback, std::string prefix, const std::string& titleText) {
@@ -64,13 +62,6 @@ void NumpadKeyboard::ShowValue() {
   if (engine::Text* label = value.TryGet()) label->SetText(currency + valueString);
 }
 
-// A keyboard reaches the keypad too: digits and the point, Backspace and Return.
-void NumpadKeyboard::Frame() {
-  const engine::Input& input = engine::input::Get();
-  for (char c : input.TypedText())
-    if (IsKeypadCharacter(c)) AddValue(std::string(1, c));
-  if (input.GetKeyDown(engine::Key::Backspace)) DeleteDigit();
-  if (input.GetKeyDown(engine::Key::Return)) OK();
-}
+void NumpadKeyboard::Frame() { TakeTypedKeys(*this); }
 
 }  // namespace game

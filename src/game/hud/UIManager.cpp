@@ -14,6 +14,7 @@
 #include "game/hud/InteractionBox.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/hud/NumpadKeyboard.h"
 #include "game/store/DisplayNames.h"
 #include "game/store/ItemSO.h"
 #include "game/store/SceneReferences.h"
@@ -138,7 +139,15 @@ void UIManager::ToggleUIvisibility() {
   isUIvisible = !isUIvisible;
 }
 
+// While a keypad is open the digit keys type into it, and press nothing else.
+bool UIManager::KeypadOpen() const {
+  const NumpadKeyboard* numpad = numpadKeyboard.TryGet();
+  const CashierTab* tab = cashierTab.TryGet();
+  return (numpad && numpad->GetNode().ActiveInHierarchy()) || (tab && tab->card && tab->card->ActiveInHierarchy());
+}
+
 void UIManager::Frame() {
+  if (KeypadOpen()) return;
   const engine::Input& input = engine::input::Get();
   for (int slot = 0; slot < static_cast<int>(std::size(kSlotKeys)); ++slot)
     if (input.GetKeyDown(kSlotKeys[slot])) PressButtonsAtSlot(slot, slot == 0);

@@ -99,6 +99,7 @@ class UIManager : public Singleton<UIManager> {
 
  private:
   void PressButtonsAtSlot(int slot, bool report);
+  bool KeypadOpen() const;
   engine::Tween visibilityTween_;
 
   ENGINE_CLASS(UIManager, Singleton<UIManager>,

@@ -172,6 +172,31 @@ TEST_F(CheckoutTest, TheCardKeypadTakesTheTotalToTheCent) {
   }
 }
 
+// A keyboard types the amount into the card keypad and Return charges it; the digit keys
+// meanwhile press no interaction button.
+TEST_F(CheckoutTest, AKeyboardTypesIntoTheCardKeypadAndItsDigitsPressNothingElse) {
+  auto& keypad = *hud().cashierTab->card->GetComponent<CreditCardBoard>();
+  Owes(12.3f);
+  counter().ReceiveCard();
+  Frames(2);
+  ASSERT_TRUE(keypad.GetNode().ActiveInHierarchy());
+  int pressed = 0;
+  hud().RegisterInteraction(messages().throwString, engine::Callback<>::Function(nullptr, [&] { ++pressed; }), {}, 0);
+  for (engine::Key key : {engine::Key::Alpha1, engine::Key::Alpha2}) input().KeyDown(key);
+  input().Type("12.3");
+  Frames(1);
+  for (engine::Key key : {engine::Key::Alpha1, engine::Key::Alpha2}) input().KeyUp(key);
+  EXPECT_EQ(keypad.valueString, "12.3");
+  EXPECT_EQ(pressed, 0) << "the 1 typed into the keypad pressed the first interaction button";
+  Press(engine::Key::Backspace);
+  EXPECT_EQ(keypad.valueString, "12.");
+  input().Type("3");
+  Frames(1);
+  const int served = counter().checkoutCount;
+  Press(engine::Key::Return);
+  EXPECT_EQ(counter().checkoutCount, served + 1);
+}
+
 // The hired cashier serves the customer already waiting, gives the exact change, and works
 // on scaled time; dismissed mid-checkout it finishes first, and hired again it stays.
 TEST_F(CheckoutTest, TheHiredCashierServesWorksOnScaledTimeAndFinishesBeforeLeaving) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "content/Theme.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -105,6 +107,8 @@ TEST_F(HudLayoutTest, NoTextOfOnePartOverlapsAnotherOrLeavesTheScreen) {
       Frames(1);  // laid out for the screen before the notice takes its place
       Notification::Show(messages().giftBoxAppeared, Notification::kSuccess);
       Seconds(0.7f);  // the notice has slid into place
+      // The banner is one line high: its words shrink only as far as their width needs.
+      EXPECT_GE(hud().notification->notiText->ShownSize(), content::theme::kText);
       std::vector<TextBox> boxes = ShownTexts(hud());
       ASSERT_GT(boxes.size(), 8u);
       ASSERT_TRUE(hud().interactionTutorialPanel->GetNode().ActiveInHierarchy());
@@ -162,33 +166,60 @@ TEST_F(HudLayoutTest, ANoticeOverTheRateDialogKeepsClearOfItsCard) {
 class CounterViewTest : public testing::OpenShopTest {};
 
 // At the counter the till's screen, which shows the total and the change, is wholly in view and
-// no text or icon of the HUD lies over it.
+// no text or icon of the HUD lies over it: while the till waits, and beside the cash drawer or the
+// card keypad, whose card keeps clear of it too.
 TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
   WorkTheCounter();
   ASSERT_TRUE(counter().cashierCam->ActiveInHierarchy());
   const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
-  auto& screen = dynamic_cast<engine::RectTransform&>(counter().title->GetNode().Parent()->GetTransform());
-  for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
-    input().SetScreenSize(size);
-    if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
-    Frames(2);
-    TextBox till{"till screen", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
-    // The screen's plate and every line written on it.
-    screen.GetNode().Walk([&](engine::Node& node) {
-      auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
-      if (!rect) return;
-      for (engine::Vec3 corner : rect->WorldCorners()) {
-        engine::Vec3 pixel = eye.WorldToScreenPoint(corner);
-        till.min = glm::min(till.min, engine::Vec2(pixel));
-        till.max = glm::max(till.max, engine::Vec2(pixel));
-      }
-    });
-    EXPECT_TRUE(till.min.x >= 0 && till.min.y >= 0 && till.max.x <= size.x && till.max.y <= size.y)
-        << "the till's screen reaches out of view: " << till.min.x << "," << till.min.y << " " << till.max.x << ","
-        << till.max.y;
-    for (const TextBox& text : ShownTexts(*refs().uiManager))
-      EXPECT_FALSE(Overlap(text, till)) << text.path << " covers the till's screen";
+  // The till's screen is the world canvas that its title is written on.
+  engine::Node* canvas = &counter().title->GetNode();
+  while (canvas && !canvas->GetComponent<engine::Canvas>()) canvas = canvas->Parent();
+  ASSERT_NE(canvas, nullptr);
+  auto& screen = dynamic_cast<engine::RectTransform&>(canvas->GetTransform());
+  struct Case {
+    const char* what;
+    engine::Node* panel;  // the card shown beside the till, if any
+  };
+  const Case cases[] = {{"waiting", nullptr}, {"cash drawer", &Drawer()}, {"card keypad", &Keypad()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.panel == &Drawer()) {
+      CustomerAtCounter({});
+      counter().totalPrice = 12;
+      counter().ReceiveCash(20);
+    } else if (c.panel == &Keypad()) {
+      counter().ReceiveCard();
+    }
+    Seconds(0.6f);  // the card has slid in
+    if (c.panel) ASSERT_TRUE(c.panel->ActiveInHierarchy());
+    for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+      input().SetScreenSize(size);
+      if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
+      Frames(2);
+      TextBox till{"till screen", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+      // The screen's plate and every line written on it.
+      screen.GetNode().Walk([&](engine::Node& node) {
+        auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
+        if (!rect) return;
+        for (engine::Vec3 corner : rect->WorldCorners()) {
+          engine::Vec3 pixel = eye.WorldToScreenPoint(corner);
+          till.min = glm::min(till.min, engine::Vec2(pixel));
+          till.max = glm::max(till.max, engine::Vec2(pixel));
+        }
+      });
+      EXPECT_TRUE(till.min.x >= 0 && till.min.y >= 0 && till.max.x <= size.x && till.max.y <= size.y)
+          << "the till's screen reaches out of view: " << till.min.x << "," << till.min.y << " " << till.max.x << ","
+          << till.max.y;
+      for (const TextBox& text : ShownTexts(*refs().uiManager))
+        EXPECT_FALSE(Overlap(text, till)) << text.path << " covers the till's screen";
+      if (!c.panel) continue;
+      auto corners = static_cast<const engine::RectTransform&>(c.panel->GetTransform()).WorldCorners();
+      TextBox card{c.what, c.panel, {corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}, true, false};
+      EXPECT_FALSE(Overlap(card, till)) << "the " << c.what << " covers the till's screen: " << card.min.x << "-"
+                                        << card.max.x << " against " << till.min.x << "-" << till.max.x;
+    }
   }
 }
 

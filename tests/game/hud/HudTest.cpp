@@ -174,9 +174,12 @@ TEST_F(HudTest, TheKeypadReturnsANumberAndRefusesWhatIsNone) {
     EXPECT_TRUE(keypad.GetNode().ActiveSelf()) << text;
   }
   keypad.valueString.clear();
-  input().Type("12.5");  // a keyboard types into it too
+  input().KeyDown(engine::Key::Alpha5);  // a keyboard types into it too, and its digit keys do nothing else
+  input().Type("12.5");
   Frames(1);
+  input().KeyUp(engine::Key::Alpha5);
   EXPECT_EQ(keypad.value->GetText(), "*12.5");
+  EXPECT_TRUE(hud().isUIvisible) << "the 5 typed into the keypad also hid the interface";
   TapNode(*keypad.GetNode().FindChild("ok"));
   EXPECT_EQ(got, std::vector<float>{12.5f});
   EXPECT_FALSE(keypad.GetNode().ActiveSelf());
