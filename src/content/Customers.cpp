@@ -17,6 +17,7 @@
 #include "game/customers/CustomerSkin.h"
 #include "game/customers/CustomerStates.h"
 #include "game/customers/GameManager.h"
+#include "game/props/MarkerMotion.h"
 #include "game/store/SceneReferences.h"
 
 namespace content {
@@ -114,6 +115,9 @@ game::CustomerFSM& BuildTemplate(Vec3 exit) {
   fsm.cash = Payment<game::CashReceiveMethod>("cash", hand.GetTransform(), fsm, counter::CashInHand);
   fsm.card = Payment<game::CardReceiveMethod>("card", hand.GetTransform(), fsm, counter::Card);
   fsm.speechText = WorldText(root.GetTransform(), "speech", kSpeechAt, kSpeechSize, theme::kText);
+  // The line stays in sight when the customer stands close under a low view, as at the till.
+  engine::Node& speechHolder = fsm.speechText->GetTransform().Parent()->Parent()->GetNode();
+  speechHolder.AddComponent<game::StayBelowViewTop>().halfHeight = kSpeechSize.y / 2;
   States(root, fsm, exit);
   return fsm;
 }

@@ -145,6 +145,8 @@ game::SetPrice& AddPriceEditor(engine::Node& priceCamera, engine::Text& priceTag
   editor.cost = Figure(figures, "priceCost", theme::kSpace4, theme::kCharcoal);
   editor.marketPrice = Figure(figures, "priceMarket", theme::kSpace4 + kFigure.x + theme::kSpace2, theme::kCharcoal);
   editor.profit = Figure(figures, "priceProfit", theme::kSpace4 + 2 * (kFigure.x + theme::kSpace2), theme::kTeal);
+  editor.profitInk = theme::kTeal;
+  editor.lossInk = theme::kCoral;
   engine::Button& confirm =
       kit::PillButton("confirm", panel, {1, 0}, {300, theme::kTouch}, "", theme::kTeal, theme::kWhite,
                       {-theme::kSpace4 - 150, theme::kSpace4 + theme::kTouch / 2 - 12});

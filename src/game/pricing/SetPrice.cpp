@@ -63,7 +63,15 @@ void SetPrice::ShowLabels(float shownPrice) {
   if (engine::Text* tag = price.TryGet()) tag->SetText(PricedTag(items, shownPrice));
   if (engine::Text* amount = txtamount.TryGet()) amount->SetText(Count(items));
   if (engine::Text* alone = txtPricepopup.TryGet()) alone->SetText(engine::format::Money(shownPrice));
-  if (const ItemSO* product = itemData.TryGet()) SetArgument(profit, shownPrice - product->packagePrice);
+  const ItemSO* product = itemData.TryGet();
+  if (!product) return;
+  float margin = shownPrice - product->packagePrice;
+  SetArgument(profit, margin);
+  if (LocalizedText* text = profit.TryGet()) {
+    engine::Text* label = text->label.TryGet();
+    if (!label) label = text->GetComponent<engine::Text>();
+    if (label) label->SetColor(margin < 0 ? lossInk : profitInk);
+  }
 }
 
 // Range and value together, told to nobody: opening, rounding and steps are the editor's own.

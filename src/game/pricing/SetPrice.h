@@ -22,6 +22,8 @@ class SetPrice : public engine::Component {
   engine::Ref<engine::Text> txtPricepopup, txtamount;
   // Each with one argument: the package price, the market price, the profit per item.
   engine::Ref<LocalizedText> cost, marketPrice, profit;
+  // The profit's ink at zero or above, and below zero.
+  engine::Color profitInk = engine::Color::White(), lossInk = engine::Color::White();
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> itemName;
   engine::Ref<engine::Slider> slider;
@@ -62,9 +64,9 @@ class SetPrice : public engine::Component {
   int ItemCount() const;
 
   ENGINE_CLASS(SetPrice, engine::Component,
-               (price, txtPricepopup, txtamount, cost, marketPrice, profit, icon, itemName, slider, currentPrice,
-                minPrice, maxPrice, area, itemData, inited, isDirectSetting, AddPrice, OnSliderValueChanged, OpenEdit,
-                InputPrice, SetItemPrice),
+               (price, txtPricepopup, txtamount, cost, marketPrice, profit, profitInk, lossInk, icon, itemName, slider,
+                currentPrice, minPrice, maxPrice, area, itemData, inited, isDirectSetting, AddPrice,
+                OnSliderValueChanged, OpenEdit, InputPrice, SetItemPrice),
                (), ())
 };
 

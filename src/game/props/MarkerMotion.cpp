@@ -1,5 +1,7 @@
 #include "game/props/MarkerMotion.h"
 
+#include <cmath>
+
 #include "engine/async/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,20 @@ void StartBobbing(engine::Transform& marker, float originalY) {
 void LookAtCamera::FirstFrame() { mainCamera = MainCameraTransform(); }
 
 void LookAtCamera::Frame() { Face(GetTransform(), mainCamera); }
+
+void StayBelowViewTop::FirstFrame() { rest_ = GetTransform().LocalPosition(); }
+
+void StayBelowViewTop::AfterFrame() {
+  engine::Transform& self = GetTransform();
+  self.SetLocalPosition(rest_);
+  engine::Camera* view = engine::Camera::Main();
+  if (!view) return;
+  engine::Vec3 top = view->WorldToViewportPoint(self.Position() + engine::Vec3(0, halfHeight, 0));
+  if (top.z <= 0 || top.y <= kTopLimit) return;
+  // Along the view's up at an unchanged distance a view height is this many metres.
+  float viewHeight = 2 * top.z * std::tan(view->FieldOfView() * engine::kDeg2Rad / 2);
+  self.SetPosition(self.Position() - view->GetTransform().Up() * ((top.y - kTopLimit) * viewHeight));
+}
 
 void FacingCameraAndUpDown::FirstFrame() {
   originalY = GetTransform().Position().y;

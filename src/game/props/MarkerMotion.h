@@ -24,6 +24,24 @@ class LookAtCamera : public engine::Component {
   ENGINE_CLASS(LookAtCamera, engine::Component, (), (), ())
 };
 
+// A world label that would reach into the top of the view in use, where the HUD's top bar
+// lies, is lowered until it clears it, and stands at its own height again when there is room.
+class StayBelowViewTop : public engine::Component {
+ public:
+  // How far the label reaches above its centre, in metres.
+  float halfHeight = 0;
+  // The highest share of the view's height that the label's top may reach: below the top bar.
+  static constexpr float kTopLimit = 0.84f;
+
+ protected:
+  void FirstFrame() override;
+  void AfterFrame() override;
+
+ private:
+  engine::Vec3 rest_{0};
+  ENGINE_CLASS(StayBelowViewTop, engine::Component, (halfHeight), (), ())
+};
+
 // Faces the main camera and bobs up and down by 0.3 for ever.
 class FacingCameraAndUpDown : public engine::Component {
  public:

@@ -163,7 +163,15 @@ TEST_F(HudLayoutTest, ANoticeOverTheRateDialogKeepsClearOfItsCard) {
   }
 }
 
-class CounterViewTest : public testing::OpenShopTest {};
+class CounterViewTest : public testing::OpenShopTest {
+ protected:
+  // The window and the renderer at that size, laid out and drawn for it.
+  void ShowAt(engine::Vec2 size) {
+    input().SetScreenSize(size);
+    if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
+    Frames(2);
+  }
+};
 
 // At the counter the till's screen, which shows the total and the change, is wholly in view and
 // no text or icon of the HUD lies over it: while the till waits, and beside the cash drawer or the
@@ -195,9 +203,7 @@ TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
     if (c.panel) ASSERT_TRUE(c.panel->ActiveInHierarchy());
     for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
-      input().SetScreenSize(size);
-      if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
-      Frames(2);
+      ShowAt(size);
       TextBox till{"till screen", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
       // The screen's plate and every line written on it.
       screen.GetNode().Walk([&](engine::Node& node) {
@@ -220,6 +226,38 @@ TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
       EXPECT_FALSE(Overlap(card, till)) << "the " << c.what << " covers the till's screen: " << card.min.x << "-"
                                         << card.max.x << " against " << till.min.x << "-" << till.max.x;
     }
+  }
+}
+
+// A customer's speech line over the counter stays in the counter's view and clear of the HUD's
+// top bar, where a line over a near head would otherwise be cut off or lie under the bar.
+TEST_F(CounterViewTest, ASpeechLineAtTheCounterStaysInView) {
+  WorkTheCounter();
+  const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
+  CustomerFSM& customer = CustomerAtCounter({});
+  customer.Say(engine::localization::Get("Hud", "givingUp"));
+  engine::Text& words = *customer.speechText;
+  auto& line = static_cast<engine::RectTransform&>(words.GetTransform());
+  for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    ShowAt(size);
+    TextBox said{"speech line", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+    // The words themselves, centred in their rectangle: corners lower left, upper left, upper right, lower right.
+    auto corners = line.WorldCorners();
+    engine::Vec2 share = words.Layout().extent / line.Size() / 2.0f;
+    engine::Vec3 centre = (corners[0] + corners[2]) / 2.0f, across = corners[3] - corners[0],
+                 up = corners[1] - corners[0];
+    for (float sx : {-1.0f, 1.0f})
+      for (float sy : {-1.0f, 1.0f}) {
+        engine::Vec3 pixel = eye.WorldToScreenPoint(centre + across * (sx * share.x) + up * (sy * share.y));
+        said.min = glm::min(said.min, engine::Vec2(pixel));
+        said.max = glm::max(said.max, engine::Vec2(pixel));
+      }
+    EXPECT_LE(said.max.y, size.y) << "the speech line's top is cut off";
+    // The top bar's texts; the objective card's corner, lower down at the left, may still touch it.
+    for (const TextBox& text : ShownTexts(*refs().uiManager))
+      if (text.path.rfind("objective panel", 0) != 0)
+        EXPECT_FALSE(Overlap(text, said)) << text.path << " covers the speech line";
   }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "content/Theme.h"
 #include "engine/core/Format.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameFixture.h"
 #include "game/hud/InteractionButton.h"
 #include "game/hud/LocalizationStringManager.h"
+#include "game/hud/LocalizedText.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
 #include "game/inventory/Container.h"
@@ -139,11 +141,14 @@ TEST_F(PriceEditorTest, TypingRoundsHalfToEvenAndLeavingWithoutConfirmingKeepsTh
   EnterPriceMode();
   int moves = 0;
   editor().sliderChange.Add(engine::Callback<>::Function(nullptr, [&] { ++moves; }));
+  auto profitInk = [&] { return editor().profit->GetComponent<engine::Text>()->GetColor(); };
   editor().InputPrice(12.125f);
   EXPECT_FLOAT_EQ(editor().currentPrice, 12.12f);
   EXPECT_EQ(moves, 1);
+  EXPECT_EQ(profitInk(), content::theme::kTeal) << "a gain";
   editor().InputPrice(1);
   EXPECT_FLOAT_EQ(editor().currentPrice, editor().minPrice) << "typing 1 gives the floor";
+  EXPECT_EQ(profitInk(), content::theme::kCoral) << "below cost, a loss";
 
   TapNode(*Button(messages().returnString));
   EXPECT_FLOAT_EQ(product->price, before);
