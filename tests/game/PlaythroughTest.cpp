@@ -423,6 +423,18 @@ class PlaythroughTest : public testing::ScriptedPlayer {
     Seconds(4);
     AnswerTheRateBox();
   }
+  // The game on the store the tutorial leaves (a checked-in save), past its loading screen.
+  void StartAfterTutorial(int run) {
+    std::ifstream in(kAfterTutorial);
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::Json kept = engine::Json::Parse(text.str());
+    ASSERT_TRUE(kept.IsObject()) << kAfterTutorial;
+    saves[run] = FromJson(kept);
+    StartOn(run);
+    Resume();
+    ASSERT_GE(chain().currentObjectiveIndex, ObjectiveManager::kDefaultLastTutorialIndex) << "the tutorial is behind";
+  }
   // Shop days from the store as it stands, the first in the session that is running unless `restart`.
   std::vector<Figures> PlayDays(int days, bool restart) {
     std::vector<Figures> figures;
@@ -469,15 +481,7 @@ class PlaythroughTest : public testing::ScriptedPlayer {
 
 // The short run: the first shop day from the store the tutorial leaves, through touches.
 TEST_F(PlaythroughTest, TheFirstShopDayEndsInItsReportAndAnOrder) {
-  std::ifstream in(kAfterTutorial);
-  std::stringstream text;
-  text << in.rdbuf();
-  engine::Json kept = engine::Json::Parse(text.str());
-  ASSERT_TRUE(kept.IsObject()) << kAfterTutorial;
-  saves[0] = FromJson(kept);
-  StartOn(0);
-  Resume();
-  ASSERT_GE(chain().currentObjectiveIndex, ObjectiveManager::kDefaultLastTutorialIndex) << "the tutorial is behind";
+  ASSERT_NO_FATAL_FAILURE(StartAfterTutorial(0));
   std::vector<Figures> figures = PlayDays(1, false);
   ASSERT_EQ(figures.size(), 1U);
   EXPECT_GT(figures[0].served, 0);
@@ -493,18 +497,21 @@ TEST_F(PlaythroughTest, ANewPlayerGrowsTheStoreWithoutAdsAndNeverRunsDry) {
   CheckMilestones(figures);
 }
 
+// The long form plays the whole game twice; the short one the first shop day twice from the same store.
 TEST_F(PlaythroughTest, TheSameSeedAndTouchesEndInTheSameSave) {
-  if (Days() == 0) GTEST_SKIP() << "set HEMLINE_PLAYTHROUGH_DAYS to play the whole game";
   Save& first = saves[0];
   Save& second = saves[1];
-  NewGame(0);
-  ASSERT_EQ(static_cast<int>(PlayGame(Days()).size()), Days());
-  world->SendQuit();
-  world.reset();
-  NewGame(1);
-  ASSERT_EQ(static_cast<int>(PlayGame(Days()).size()), Days());
-  world->SendQuit();
-  world.reset();
+  for (int run : {0, 1}) {
+    if (Days() > 0) {
+      NewGame(run);
+      ASSERT_EQ(static_cast<int>(PlayGame(Days()).size()), Days());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(StartAfterTutorial(run));
+      ASSERT_EQ(PlayDays(1, false).size(), 1U);
+    }
+    world->SendQuit();
+    world.reset();
+  }
   for (const auto& [key, value] : first) {
     auto other = second.find(key);
     ASSERT_NE(other, second.end()) << key << " is missing from the second save";

@@ -38,14 +38,18 @@ void StayBelowViewTop::FirstFrame() { rest_ = GetTransform().LocalPosition(); }
 
 void StayBelowViewTop::AfterFrame() {
   engine::Transform& self = GetTransform();
-  self.SetLocalPosition(rest_);
+  const engine::Transform* parent = self.Parent();
+  engine::Vec3 rest = parent ? parent->TransformPoint(rest_) : rest_;
   engine::Camera* view = engine::Camera::Main();
-  if (!view) return;
-  engine::Vec3 top = view->WorldToViewportPoint(self.Position() + engine::Vec3(0, halfHeight, 0));
-  if (top.z <= 0 || top.y <= kTopLimit) return;
+  engine::Vec3 top = view ? view->WorldToViewportPoint(rest + engine::Vec3(0, halfHeight, 0)) : engine::Vec3(0);
+  if (!view || top.z <= 0 || top.y <= kTopLimit) {
+    // Left alone where it stands at its own height, so that a still label costs its canvas nothing.
+    if (self.LocalPosition() != rest_) self.SetLocalPosition(rest_);
+    return;
+  }
   // Along the view's up at an unchanged distance a view height is this many metres.
   float viewHeight = 2 * top.z * std::tan(view->FieldOfView() * engine::kDeg2Rad / 2);
-  self.SetPosition(self.Position() - view->GetTransform().Up() * ((top.y - kTopLimit) * viewHeight));
+  self.SetPosition(rest - view->GetTransform().Up() * ((top.y - kTopLimit) * viewHeight));
 }
 
 void FacingCameraAndUpDown::FirstFrame() {
