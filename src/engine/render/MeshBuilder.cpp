@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <array>
+#include <span>
 
 namespace engine {
 namespace {
@@ -8,6 +9,23 @@ namespace {
 constexpr float kMinBevel = 1e-4f;
 // A coarse copy is worth keeping when it has at most this share of the triangles.
 constexpr float kWorthwhileLod = 0.7f;
+// The distant copy drops the parts narrower than this share of the model (across the middle of their
+// three extents, so a long seam is as thin as a short button), and is drawn below this many pixels.
+constexpr float kThinShare = 0.35f;
+constexpr float kDistantPixels = 28.0f;
+// A distant copy must reach this close to the model's every side, as a share of its middle size, or it
+// would have lost a leg, a rim or a frame.
+constexpr float kDistantShortfall = 0.1f;
+
+// The middle of a box's three sizes: how wide a part looks from most sides.
+float MiddleSize(Vec3 size) { return std::max(std::min(size.x, size.y), std::min(std::max(size.x, size.y), size.z)); }
+
+Vec3 SizeOf(std::span<const Vec3> points) {
+  if (points.empty()) return Vec3(0);
+  Vec3 lo = points[0], hi = lo;
+  for (const Vec3& p : points) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  return hi - lo;
+}
 
 // The two axes of a box face across its normal's axis.
 constexpr std::array<std::array<int, 2>, 3> kAcross = {{{1, 2}, {2, 0}, {0, 1}}};
@@ -43,6 +61,7 @@ void MeshBuilder::Face(std::span<const Vec3> ring, Vec3 normal) {
 
 void MeshBuilder::BeginPart(const Color& color) {
   partVertices_ = data_.positions.size();
+  partIndices_ = data_.indices.size();
   partColor_ = color;
 }
 
@@ -57,6 +76,17 @@ void MeshBuilder::EndPart(const Placement& at) {
   if (glm::determinant(Mat3(m)) < 0)
     for (size_t i = 0; i < data_.indices.size(); i += 3)
       if (data_.indices[i] >= partVertices_) std::swap(data_.indices[i + 1], data_.indices[i + 2]);
+  DropIfThin();
+}
+
+void MeshBuilder::DropIfThin() {
+  if (keepWidth_ <= 0 || partVertices_ == data_.positions.size()) return;
+  if (MiddleSize(SizeOf(std::span(data_.positions).subspan(partVertices_))) >= keepWidth_) return;
+  data_.positions.resize(partVertices_);
+  data_.normals.resize(partVertices_);
+  data_.colors.resize(partVertices_);
+  data_.uvs.resize(partVertices_);
+  data_.indices.resize(partIndices_);
 }
 
 // The bevels share the vertices of the faces beside them, so their light turns
@@ -151,14 +181,34 @@ MeshData MeshBuilder::Coarse() const {
   return std::move(coarse.data_);
 }
 
+MeshData MeshBuilder::Distant() const {
+  if (data_.positions.empty()) return {};
+  Vec3 size = SizeOf(data_.positions);
+  MeshBuilder distant;
+  distant.coarse_ = true;
+  distant.keepWidth_ = kThinShare * MiddleSize(size);
+  for (const auto& part : recipe_) part(distant);
+  Vec3 reach = SizeOf(distant.data_.positions) + kDistantShortfall * MiddleSize(size);
+  if (glm::any(glm::lessThan(reach, size))) return {};
+  return std::move(distant.data_);
+}
+
 Mesh& MeshBuilder::Build(const std::string& name) const {
   Mesh& mesh = assets::Store().Create<Mesh>(name);
   mesh.SetData(data_);
   MeshData coarse = Coarse();
   if (static_cast<float>(coarse.indices.size()) <= kWorthwhileLod * static_cast<float>(data_.indices.size())) {
     Mesh& far = assets::Store().Create<Mesh>(name + " (far)");
+    MeshData distant = Distant();
+    size_t coarseIndices = coarse.indices.size();
     far.SetData(std::move(coarse));
     mesh.SetLod(&far);
+    if (!distant.indices.empty() &&
+        static_cast<float>(distant.indices.size()) <= kWorthwhileLod * static_cast<float>(coarseIndices)) {
+      Mesh& least = assets::Store().Create<Mesh>(name + " (distant)");
+      least.SetData(std::move(distant));
+      far.SetLod(&least, kDistantPixels);
+    }
   }
   return mesh;
 }

@@ -4,7 +4,8 @@
 // part, all merged into one mesh with vertex colours. Faces are flat where a
 // low-poly model wants crisp edges, and smooth around what is round. The
 // builder remembers its parts, so it can also make a coarse copy for far away
-// (no bevels, half the segments), which Build sets as the mesh's level of detail.
+// (no bevels, half the segments), which Build sets as the mesh's level of detail,
+// and a distant copy, coarse and without the small parts, for when it is a few pixels across.
 
 #include <functional>
 #include <span>
@@ -50,8 +51,10 @@ class MeshBuilder {
   const MeshData& Data() const { return data_; }
   // The same parts with less detail.
   MeshData Coarse() const;
+  // The coarse copy less the parts that are thin beside the whole model: a button, a seam, a collar.
+  MeshData Distant() const;
   // A mesh asset of everything built so far, in the asset store, with the coarse copy
-  // as its level of detail when that saves enough triangles.
+  // as its level of detail, and the distant copy as the coarse copy's, when each saves enough triangles.
   Mesh& Build(const std::string& name) const;
 
  private:
@@ -64,6 +67,8 @@ class MeshBuilder {
   void Face(std::span<const Vec3> ring, Vec3 normal);
   void BeginPart(const Color& color);
   void EndPart(const Placement& at);
+  // In the distant copy, takes back the part just placed when it is too thin to show.
+  void DropIfThin();
   void Revolve(std::span<const Vec2> profile, int segments, bool smooth, bool capped);
   void ExtrudeCaps(std::span<const Vec2> ring, float z, Vec3 normal);
 
@@ -74,8 +79,10 @@ class MeshBuilder {
 
   MeshData data_;
   bool coarse_ = false;
+  // The distant copy keeps only the parts at least this wide across their middle extent (0: all).
+  float keepWidth_ = 0;
   std::vector<std::function<void(MeshBuilder&)>> recipe_;
-  size_t partVertices_ = 0;
+  size_t partVertices_ = 0, partIndices_ = 0;
   Color partColor_;
 };
 

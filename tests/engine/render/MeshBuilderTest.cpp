@@ -78,6 +78,32 @@ TEST(MeshBuilderTest, ABevelledProductKeepsToItsBudgetAndGetsACoarseCopy) {
   assets::Store().Clear();
 }
 
+// A few pixels across, a folded top is its body: the collar and the seam go. A table keeps its legs, so it
+// keeps its coarse copy rather than float on nothing.
+TEST(MeshBuilderTest, ADistantCopyDropsTheThinPartsUnlessTheModelWouldShrink) {
+  MeshBuilder shirt;
+  shirt.Box({0.26f, 0.045f, 0.22f}, 0.012f, Color::White(), {{0, 0.0225f, 0}});
+  shirt.Box({0.1f, 0.008f, 0.05f}, 0, Color::White(), {{0, 0.046f, -0.08f}});    // collar
+  shirt.Box({0.24f, 0.003f, 0.008f}, 0, Color::White(), {{0, 0.0455f, 0.04f}});  // seam
+  Mesh& mesh = shirt.Build("shirt");
+  ASSERT_NE(mesh.Lod(), nullptr);
+  Mesh* distant = mesh.Lod()->Lod();
+  ASSERT_NE(distant, nullptr);
+  EXPECT_EQ(distant->TriangleCount(), 12);
+  EXPECT_LT(mesh.Lod()->LodPixels(), mesh.LodPixels());
+  EXPECT_NEAR(distant->LocalBounds().Size().x, 0.26f, 1e-5f);
+
+  MeshBuilder table;
+  table.Box({1.2f, 0.04f, 0.8f}, 0.01f, Color::White(), {{0, 0.75f, 0}});
+  for (float x : {-0.55f, 0.55f})
+    for (float z : {-0.35f, 0.35f}) table.Box({0.05f, 0.73f, 0.05f}, 0.01f, Color::White(), {{x, 0.365f, z}});
+  EXPECT_TRUE(table.Distant().positions.empty());
+  Mesh& standing = table.Build("table");
+  ASSERT_NE(standing.Lod(), nullptr);
+  EXPECT_EQ(standing.Lod()->Lod(), nullptr);
+  assets::Store().Clear();
+}
+
 TEST(MeshBuilderTest, ConcaveOutlinesTriangulateIntoTheirOwnArea) {
   std::vector<uint32_t> triangles = polygon::Triangulate(kShirt);
   ASSERT_EQ(triangles.size(), (kShirt.size() - 2) * 3);
