@@ -46,6 +46,10 @@ ContainerDesign TurnedToFaceForward(ContainerDesign d) {
   for (AreaDesign& area : d.areas) turnPlacement(area.frame);
   for (DoorDesign& door : d.doors) turnPlacement(door.hinge);
   for (engine::Bounds& solid : d.solids) solid.center = turn(solid.center);
+  for (PanelDesign& panel : d.panels) {
+    panel.centre = turn(panel.centre);
+    panel.yaw += kHalfTurn;
+  }
   d.footprint.center = turn(d.footprint.center);
   d.customerSpot = turn(d.customerSpot);
   return d;

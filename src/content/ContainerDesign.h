@@ -33,11 +33,20 @@ struct DoorDesign {
   float maxAngle = 0;        // degrees, about the axis the container's kind turns its doors
 };
 
+// A solid panel of the body (a shelf's back) that hides what stands behind it from the cameras:
+// a rectangle in the xy plane about `centre`, turned by `yaw` degrees.
+struct PanelDesign {
+  engine::Vec3 centre{0};
+  engine::Vec2 size{0};
+  float yaw = 0;
+};
+
 struct ContainerDesign {
   engine::MeshBuilder body;
   engine::MeshBuilder glass;  // fixed glass panes, drawn see-through
   std::vector<AreaDesign> areas;
   std::vector<DoorDesign> doors;
+  std::vector<PanelDesign> panels;
   // Solid boxes of the piece, as it stands.
   std::vector<engine::Bounds> solids;
   // The room it needs on the floor: the placement ghost's check box.

@@ -3,6 +3,7 @@
 #include "content/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/World.h"
 #include "game/inventory/Fridge.h"
@@ -103,6 +104,12 @@ void Model(Node& root, const ContainerDesign& d, const std::string& name) {
     auto& glass = kit::Show(kit::MeshNamed("furniture glass/" + name, [&] { return d.glass; }), kit::Glass(), "glass",
                             model.GetTransform());
     glass.SetContactShadow(false);
+  }
+  for (const PanelDesign& panel : d.panels) {
+    Node& screen = Node::Create("panel", &model.GetTransform());
+    screen.GetTransform().SetLocalPosition(panel.centre);
+    screen.GetTransform().SetLocalEulerAngles({0, panel.yaw, 0});
+    screen.AddComponent<engine::Occluder>([&](engine::Occluder& o) { o.SetSize(panel.size); });
   }
   for (const engine::Bounds& solid : d.solids)
     root.AddComponent<engine::BoxCollider>([&](engine::BoxCollider& c) {

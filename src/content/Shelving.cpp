@@ -13,6 +13,7 @@ ContainerDesign OakWallShelf() {
   ContainerDesign d;
   for (float x : {-w / 2 + 0.02f, w / 2 - 0.02f}) Solid(d, {0.04f, h, depth}, 0.008f, kOak, {x, h / 2, 0});
   Solid(d, {w - 0.08f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  d.panels.push_back({{0, h / 2, depth / 2 - 0.01f}, {w - 0.08f, h - 0.1f}});
   Solid(d, {w - 0.08f, 0.1f, depth - 0.04f}, 0.01f, kTeal, {0, 0.05f, -0.01f});
   Solid(d, {w, 0.04f, depth}, 0.008f, kOak, {0, h - 0.02f, 0});
   for (float top : {0.35f, 0.85f, 1.35f}) {
@@ -32,6 +33,7 @@ ContainerDesign TallWallShelf() {
   ContainerDesign d;
   for (float x : {-w / 2 + 0.025f, w / 2 - 0.025f}) Solid(d, {0.05f, h, depth}, 0.01f, kOak, {x, h / 2, 0});
   Solid(d, {w - 0.1f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  d.panels.push_back({{0, h / 2, depth / 2 - 0.01f}, {w - 0.1f, h - 0.1f}});
   Solid(d, {w - 0.1f, 0.12f, depth - 0.04f}, 0.01f, kTeal, {0, 0.06f, -0.01f});
   Solid(d, {w + 0.04f, 0.05f, depth + 0.02f}, 0.01f, kOak, {0, h - 0.025f, 0});
   for (int i = 0; i < kShelves; ++i) {
@@ -102,6 +104,7 @@ ContainerDesign ShoeWall() {
   ContainerDesign d;
   for (float x : {-w / 2 + 0.02f, w / 2 - 0.02f}) Solid(d, {0.04f, h, depth}, 0.008f, kOak, {x, h / 2, 0});
   Solid(d, {w - 0.08f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  d.panels.push_back({{0, h / 2, depth / 2 - 0.01f}, {w - 0.08f, h - 0.1f}});
   Solid(d, {w - 0.08f, 0.12f, depth - 0.04f}, 0.01f, kTeal, {0, 0.06f, -0.01f});
   Solid(d, {w, 0.04f, depth}, 0.008f, kOak, {0, h - 0.02f, 0});
   for (float y : {0.32f, 0.67f, 1.02f, 1.37f}) {

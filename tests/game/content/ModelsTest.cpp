@@ -101,5 +101,45 @@ TEST(ContainerDesigns, EveryAreaStandsInsideItsPieceAndEveryBoxHoldsItsPackage) 
   EXPECT_FALSE(DesignOf("NoSuchShelf"));
 }
 
+// A back panel hides what stands behind the piece, so it must be solid, and everything on the piece and
+// the customer who takes it must stand on its front: else goods would vanish from the view of their own shelf.
+TEST(ContainerDesigns, ABackPanelIsSolidAndHasThePieceInFrontOfIt) {
+  int panels = 0;
+  for (const char* name : {"OakWallShelf", "ShoeWall", "TallWallShelf"}) {
+    std::optional<ContainerDesign> design = DesignOf(name);
+    ASSERT_TRUE(design.has_value()) << name;
+    if (!design) continue;
+    for (const PanelDesign& panel : design->panels) {
+      ++panels;
+      engine::Mat4 frame = engine::Compose(panel.centre, engine::EulerToQuat({0, panel.yaw, 0}), Vec3(1));
+      Vec3 normal = Vec3(frame[2]);
+      bool inside = false;
+      for (const engine::Bounds& solid : design->solids) {
+        bool all = true;
+        for (float x : {-0.5f, 0.5f})
+          for (float y : {-0.5f, 0.5f}) {
+            Vec3 corner = Vec3(frame * engine::Vec4(x * panel.size.x, y * panel.size.y, 0, 1));
+            all = all && glm::all(glm::lessThanEqual(glm::abs(corner - solid.center), solid.extents + 1e-4f));
+          }
+        inside = inside || all;
+      }
+      EXPECT_TRUE(inside) << name << ": the panel lies inside one of the piece's solid boxes";
+      float front = glm::dot(design->customerSpot - panel.centre, normal);
+      EXPECT_NE(front, 0.0f) << name;
+      for (const AreaDesign& area : design->areas) {
+        engine::Mat4 m = area.frame.Matrix();
+        for (float x : {0.0f, 1.0f})
+          for (float y : {0.0f, 1.0f})
+            for (float z : {0.0f, 1.0f}) {
+              Vec3 local = area.volume.Min() + Vec3(x, y, z) * area.volume.Size();
+              float side = glm::dot(Vec3(m * engine::Vec4(local, 1)) - panel.centre, normal);
+              EXPECT_GT(side * front, 0.0f) << name << ": an area reaches behind the back panel";
+            }
+      }
+    }
+  }
+  EXPECT_EQ(panels, 3);
+}
+
 }  // namespace
 }  // namespace content
