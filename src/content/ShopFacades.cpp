@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "content/ShopPalette.h"
 #include "content/ShopStreetParts.h"
@@ -105,7 +106,11 @@ void ShopFront(ShopBuild& b, std::string_view chunk, const Frontage& f, const Fr
 
 }  // namespace
 
-void BuildFrontage(ShopBuild& b, const Frontage& f, const Frame& s, std::string_view chunk) {
+void BuildFrontage(ShopBuild& b, const Frontage& f, const Frame& s, std::string_view town) {
+  // Each building is a chunk of its own, so that those behind the shop's walls or the view are not drawn.
+  Vec3 corner = s.At(f.from, 0, 0);
+  std::string chunk =
+      std::string(town) + " " + std::to_string(std::lround(corner.x)) + "," + std::to_string(std::lround(corner.z));
   MeshBuilder& paint = b.world.Into(chunk, *b.materials.painted);
   float width = f.to - f.from, mid = (f.from + f.to) / 2;
   paint.Box(s.Size(width, f.top - f.base, f.depth), 0, f.wall, {s.At(mid, (f.base + f.top) / 2, -f.depth / 2)});

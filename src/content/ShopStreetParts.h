@@ -49,7 +49,7 @@ struct Frontage {
   bool backWindows = false;  // windows on its back too, for the garden to see
 };
 
-// Builds the building into `chunk` of the static world.
+// Builds the building into a chunk of its own in the static world, named after `town` and where it stands.
 void BuildFrontage(ShopBuild& b, const Frontage& f, const Frame& side, std::string_view chunk);
 
 }  // namespace content::shop
