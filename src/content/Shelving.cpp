@@ -11,8 +11,8 @@ using namespace palette;
 ContainerDesign OakWallShelf() {
   constexpr float w = 1.3f, depth = 0.5f, h = 1.95f;
   ContainerDesign d;
-  for (float x : {-w / 2 + 0.02f, w / 2 - 0.02f}) Solid(d, {0.04f, h, depth}, 0.008f, kOak, {x, h / 2, 0});
-  Solid(d, {w - 0.08f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  for (float x : {-w / 2 + 0.02f, w / 2 - 0.02f}) SolidPanel(d, {0.04f, h, depth}, 0.008f, kOak, {x, h / 2, 0});
+  SolidPanel(d, {w - 0.08f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
   d.panels.push_back({{0, h / 2, depth / 2 - 0.01f}, {w - 0.08f, h - 0.1f}});
   Solid(d, {w - 0.08f, 0.1f, depth - 0.04f}, 0.01f, kTeal, {0, 0.05f, -0.01f});
   Solid(d, {w, 0.04f, depth}, 0.008f, kOak, {0, h - 0.02f, 0});
@@ -31,8 +31,8 @@ ContainerDesign TallWallShelf() {
   constexpr float w = 1.45f, depth = 0.5f, h = 2.4f, lowest = 0.16f, pitch = 0.44f;
   constexpr int kShelves = 5;
   ContainerDesign d;
-  for (float x : {-w / 2 + 0.025f, w / 2 - 0.025f}) Solid(d, {0.05f, h, depth}, 0.01f, kOak, {x, h / 2, 0});
-  Solid(d, {w - 0.1f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  for (float x : {-w / 2 + 0.025f, w / 2 - 0.025f}) SolidPanel(d, {0.05f, h, depth}, 0.01f, kOak, {x, h / 2, 0});
+  SolidPanel(d, {w - 0.1f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
   d.panels.push_back({{0, h / 2, depth / 2 - 0.01f}, {w - 0.1f, h - 0.1f}});
   Solid(d, {w - 0.1f, 0.12f, depth - 0.04f}, 0.01f, kTeal, {0, 0.06f, -0.01f});
   Solid(d, {w + 0.04f, 0.05f, depth + 0.02f}, 0.01f, kOak, {0, h - 0.025f, 0});
@@ -102,8 +102,8 @@ ContainerDesign DoubleRail() {
 ContainerDesign ShoeWall() {
   constexpr float w = 1.45f, depth = 0.36f, h = 1.75f, tilt = -12;
   ContainerDesign d;
-  for (float x : {-w / 2 + 0.02f, w / 2 - 0.02f}) Solid(d, {0.04f, h, depth}, 0.008f, kOak, {x, h / 2, 0});
-  Solid(d, {w - 0.08f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
+  for (float x : {-w / 2 + 0.02f, w / 2 - 0.02f}) SolidPanel(d, {0.04f, h, depth}, 0.008f, kOak, {x, h / 2, 0});
+  SolidPanel(d, {w - 0.08f, h - 0.1f, 0.02f}, 0, kOffWhite, {0, h / 2, depth / 2 - 0.01f});
   d.panels.push_back({{0, h / 2, depth / 2 - 0.01f}, {w - 0.08f, h - 0.1f}});
   Solid(d, {w - 0.08f, 0.12f, depth - 0.04f}, 0.01f, kTeal, {0, 0.06f, -0.01f});
   Solid(d, {w, 0.04f, depth}, 0.008f, kOak, {0, h - 0.02f, 0});

@@ -101,16 +101,15 @@ TEST(ContainerDesigns, EveryAreaStandsInsideItsPieceAndEveryBoxHoldsItsPackage) 
   EXPECT_FALSE(DesignOf("NoSuchShelf"));
 }
 
-// A back panel hides what stands behind the piece, so it must be solid, and everything on the piece and
-// the customer who takes it must stand on its front: else goods would vanish from the view of their own shelf.
-TEST(ContainerDesigns, ABackPanelIsSolidAndHasThePieceInFrontOfIt) {
-  int panels = 0;
+// A shelf's back and sides hide what stands behind them, so each must be solid, and everything on the piece
+// and the customer who takes it must stand on its inner side: else goods would vanish from their own aisle.
+TEST(ContainerDesigns, APanelIsSolidAndHasThePieceOnItsInnerSide) {
   for (const char* name : {"OakWallShelf", "ShoeWall", "TallWallShelf"}) {
     std::optional<ContainerDesign> design = DesignOf(name);
     ASSERT_TRUE(design.has_value()) << name;
     if (!design) continue;
+    EXPECT_FALSE(design->panels.empty()) << name;
     for (const PanelDesign& panel : design->panels) {
-      ++panels;
       engine::Mat4 frame = engine::Compose(panel.centre, engine::EulerToQuat({0, panel.yaw, 0}), Vec3(1));
       Vec3 normal = Vec3(frame[2]);
       bool inside = false;
@@ -133,12 +132,11 @@ TEST(ContainerDesigns, ABackPanelIsSolidAndHasThePieceInFrontOfIt) {
             for (float z : {0.0f, 1.0f}) {
               Vec3 local = area.volume.Min() + Vec3(x, y, z) * area.volume.Size();
               float side = glm::dot(Vec3(m * engine::Vec4(local, 1)) - panel.centre, normal);
-              EXPECT_GT(side * front, 0.0f) << name << ": an area reaches behind the back panel";
+              EXPECT_GT(side * front, 0.0f) << name << ": an area reaches behind a panel";
             }
       }
     }
   }
-  EXPECT_EQ(panels, 3);
 }
 
 }  // namespace
