@@ -50,6 +50,6 @@ struct Frontage {
 };
 
 // Builds the building into a chunk of its own in the static world, named after `town` and where it stands.
-void BuildFrontage(ShopBuild& b, const Frontage& f, const Frame& side, std::string_view chunk);
+void BuildFrontage(ShopBuild& b, const Frontage& f, const Frame& side, std::string_view town);
 
 }  // namespace content::shop
