@@ -62,6 +62,10 @@ void RendererRegistry::Remove(MeshRenderer& renderer) {
   records_.pop_back();
   entries_.pop_back();
   renderer.renderSlot_ = -1;
+  if (++removals_ < kRemovalsBeforeForgetting) return;
+  removals_ = 0;
+  watch_.Take(moved_);
+  for (Entry& e : entries_) e.stale = true;
 }
 
 void RendererRegistry::Changed(const MeshRenderer& renderer) {
@@ -73,16 +77,32 @@ std::span<const DrawRecord> RendererRegistry::Records() {
     seenLayers_ = world_.LayersChanged();
     for (size_t i = 0; i < items_.size(); ++i) records_[i].layer = items_[i]->GetNode().Layer();
   }
+  removals_ = 0;
   watch_.Take(moved_);
   for (Transform* t : moved_)
     for (const auto& component : t->GetNode().Components())
       if (const auto* r = dynamic_cast<const MeshRenderer*>(component.get())) Changed(*r);
+  // Neighbours mostly share their mesh and material: each is looked up once for a run of them.
+  Ref<Mesh> lastMesh;
+  Ref<Material> lastMaterial;
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  layers_ = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     Entry& e = entries_[i];
     DrawRecord& d = records_[i];
-    d.mesh = e.mesh.TryGet();
-    d.material = e.material.TryGet();
-    if (e.stale || (d.mesh && d.mesh->Version() != e.meshVersion)) Refit(i);
+    if (!(e.mesh == lastMesh)) mesh = (lastMesh = e.mesh).TryGet();
+    if (!(e.material == lastMaterial)) material = (lastMaterial = e.material).TryGet();
+    d.mesh = mesh;
+    d.material = material;
+    if (e.stale || (mesh && mesh->Version() != e.meshVersion)) {
+      Refit(i);
+      lastMesh = e.mesh;
+      lastMaterial = e.material;
+      mesh = d.mesh;
+      material = d.material;
+    }
+    layers_ |= 1 << d.layer;
   }
   return records_;
 }

@@ -36,6 +36,10 @@ struct DrawRecord {
 
 class RendererRegistry {
  public:
+  // Removals between two Records calls after which the watch is emptied (and every record
+  // worked out afresh), so that a world nobody draws does not hold destroyed transforms.
+  static constexpr int kRemovalsBeforeForgetting = 4096;
+
   explicit RendererRegistry(World& world) : world_(world), watch_(world) {}
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
@@ -44,6 +48,8 @@ class RendererRegistry {
   const std::vector<MeshRenderer*>& Items() const { return items_; }
   // Brings every record up to date; record i is that of Items()[i].
   std::span<const DrawRecord> Records();
+  // A bit for each layer that some record is on, as of the last Records call.
+  int32_t Layers() const { return layers_; }
 
  private:
   // What a record was made from.
@@ -61,6 +67,8 @@ class RendererRegistry {
   std::vector<Entry> entries_;
   std::vector<Transform*> moved_;
   uint64_t seenLayers_ = 0;
+  int32_t layers_ = 0;
+  int removals_ = 0;
 };
 
 }  // namespace engine

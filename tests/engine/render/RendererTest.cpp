@@ -6,6 +6,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/render/Texture.h"
 
 namespace engine::testing {
@@ -129,6 +130,22 @@ TEST_F(RendererTest, KeptRenderersFollowWhatMovedWasSwitchedOrReplaced) {
   Place(gone, material, {0, -1, 5});
   EXPECT_EQ(Frame().meshesDrawn, 2);
   std::erase_if(meshes_, [&](const std::unique_ptr<Mesh>& m) { return m.get() == &gone; });
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+}
+
+// Undrawn for long, the renderer lets go of what moved and works every record out again.
+TEST_F(RendererTest, ARendererMovedBeforeManyRemovalsIsStillFollowed) {
+  Eye();
+  Mesh& mesh = Square(1);
+  Material& material = Flat(Color::White());
+  MeshRenderer& moved = Place(mesh, material, {0, 0, 5});
+  MeshRenderer& flicker = Place(mesh, material, {1, 0, 5});
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  moved.GetTransform().SetPosition({0, 0, -5});
+  for (int i = 0; i < RendererRegistry::kRemovalsBeforeForgetting + 1; ++i) {
+    flicker.SetEnabled(false);
+    flicker.SetEnabled(true);
+  }
   EXPECT_EQ(Frame().meshesDrawn, 1);
 }
 

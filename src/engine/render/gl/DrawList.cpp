@@ -18,6 +18,7 @@ void DrawList::Build(RendererRegistry& renderers, const Frustum& frustum, Vec3 e
   Clear();
   depthOnly_ = filter.castersOnly;
   records_ = renderers.Records();
+  if (!(filter.layerMask & renderers.Layers())) records_ = {};  // an overlay with nothing on its layers
   for (size_t i = 0; i < records_.size(); ++i) {
     const DrawRecord& r = records_[i];
     const Mesh* mesh = r.mesh;
