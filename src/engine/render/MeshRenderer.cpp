@@ -14,21 +14,43 @@ Bounds TransformBounds(const Bounds& local, const Mat4& m) {
 
 void MeshRenderer::SetMesh(Mesh* mesh) {
   mesh_ = mesh;
-  seenStamp_ = 0;
+  Changed();
 }
 
-const Bounds& MeshRenderer::WorldBounds() const {
-  uint32_t stamp = GetTransform().ChangeStamp();
-  Mesh* mesh = mesh_.TryGet();
-  uint32_t version = mesh ? mesh->Version() : 0;
-  if (stamp != seenStamp_ || version != seenMeshVersion_) {
-    worldBounds_ = mesh ? TransformBounds(mesh->LocalBounds(), GetTransform().LocalToWorld()) : Bounds{};
-    seenStamp_ = stamp;
-    seenMeshVersion_ = version;
-  }
-  return worldBounds_;
+void MeshRenderer::SetMaterial(Material* material) {
+  material_ = material;
+  Changed();
 }
 
-ENGINE_RENDER_REGISTRY(MeshRenderer, renderers)
+void MeshRenderer::SetCastShadows(bool cast) {
+  castShadows_ = cast;
+  Changed();
+}
+
+void MeshRenderer::SetReceiveShadows(bool receive) {
+  receiveShadows_ = receive;
+  Changed();
+}
+
+void MeshRenderer::SetContactShadow(bool contact) {
+  contactShadow_ = contact;
+  Changed();
+}
+
+void MeshRenderer::SetColor(const Color& color) {
+  color_ = color;
+  Changed();
+}
+
+void MeshRenderer::Changed() const {
+  if (renderSlot_ < 0) return;
+  if (auto* w = GetWorld().FindModule<RenderWorld>()) w->renderers.Changed(*this);
+}
+
+void MeshRenderer::Enabled() { RenderWorld::Of(GetWorld()).renderers.Add(*this); }
+
+void MeshRenderer::Disabled() {
+  if (auto* w = GetWorld().FindModule<RenderWorld>()) w->renderers.Remove(*this);
+}
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Registered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -13,32 +12,34 @@ class MeshRenderer : public Component {
   Mesh* GetMesh() const { return mesh_.TryGet(); }
   void SetMesh(Mesh* mesh);
   Material* GetMaterial() const { return material_.TryGet(); }
-  void SetMaterial(Material* material) { material_ = material; }
+  void SetMaterial(Material* material);
   // Into the shadow map, where the quality has one.
   bool CastShadows() const { return castShadows_; }
-  void SetCastShadows(bool cast) { castShadows_ = cast; }
+  void SetCastShadows(bool cast);
   bool ReceiveShadows() const { return receiveShadows_; }
-  void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
+  void SetReceiveShadows(bool receive);
   // A soft shadow on what the object stands on, at every quality (off for hung or floating things).
   bool ContactShadow() const { return contactShadow_; }
-  void SetContactShadow(bool contact) { contactShadow_ = contact; }
+  void SetContactShadow(bool contact);
   // Multiplies the vertex colours (sRGB, as picked).
   Color GetColor() const { return color_; }
-  void SetColor(const Color& color) { color_ = color; }
+  void SetColor(const Color& color);
 
-  // The mesh's bounds in the world; recomputed only when the transform or the mesh changed.
-  const Bounds& WorldBounds() const;
+ protected:
+  void Enabled() override;
+  void Disabled() override;
 
-  ENGINE_RENDER_REGISTERED
+ private:
+  friend class RendererRegistry;
+  // Tells the registry, while enabled, that its record is out of date.
+  void Changed() const;
+  int renderSlot_ = -1;
   Ref<Mesh> mesh_;
   Ref<Material> material_;
   bool castShadows_ = true;
   bool receiveShadows_ = true;
   bool contactShadow_ = true;
   Color color_ = Color::White();
-  mutable Bounds worldBounds_;
-  mutable uint32_t seenStamp_ = 0;
-  mutable uint32_t seenMeshVersion_ = 0;
   ENGINE_CLASS(MeshRenderer, Component, (), (),
                (mesh_, material_, castShadows_, receiveShadows_, contactShadow_, color_))
 };

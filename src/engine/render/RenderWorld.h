@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Light.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -42,12 +43,13 @@ class Registry {
 
 class RenderWorld final : public WorldModule {
  public:
+  explicit RenderWorld(World& world) : renderers(world) {}
   // The world's registries, made on first use.
   static RenderWorld& Of(World& world);
   // The current world's, or null when nothing registered yet (or there is no world).
   static RenderWorld* Find();
 
-  Registry<MeshRenderer> renderers;
+  RendererRegistry renderers;
   Registry<Camera> cameras;
   Registry<Light> lights;
   Registry<SpriteRenderer> sprites;

@@ -6,6 +6,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/render/Texture.h"
 
 namespace engine::testing {
@@ -85,6 +86,88 @@ TEST_F(RendererTest, CullsWhatLiesBehindOrBesideTheCamera) {
   EXPECT_EQ(stats.meshesCulled, 2);
   moving.GetTransform().SetPosition({0, 1, -6});  // a moved object's cached bounds follow it
   EXPECT_EQ(Frame().meshesDrawn, 1);
+}
+
+// What the renderer keeps of each renderer between frames follows every way it can change.
+TEST_F(RendererTest, KeptRenderersFollowWhatMovedWasSwitchedOrReplaced) {
+  Camera& eye = Eye();
+  constexpr int kHidden = 5;
+  eye.SetCullingMask(~(1 << kHidden));
+  Mesh& mesh = Square(1);
+  Material& material = Flat(Color::White());
+  Node& shelf = Node::Create("shelf");
+  MeshRenderer& onShelf = Place(mesh, material, {0, 0, 5});
+  onShelf.GetTransform().SetParent(&shelf.GetTransform());
+  MeshRenderer& a = Place(mesh, material, {1, 0, 5});
+  MeshRenderer& b = Place(mesh, material, {-1, 0, 5});
+  EXPECT_EQ(Frame().meshesDrawn, 3);
+  shelf.GetTransform().SetPosition({0, 0, -10});  // the parent moves, and its child with it
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  a.GetNode().SetActive(false);
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+  a.GetTransform().SetPosition({1, 0, -5});  // moved while switched off
+  a.GetNode().SetActive(true);
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+  a.GetTransform().SetPosition({1, 0, 5});
+  b.GetNode().SetLayer(kHidden);
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+  b.GetNode().SetLayer(0);
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  // The last renderer takes the destroyed one's place, and still follows its own transform.
+  Destroy(onShelf.GetNode());
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  a.GetTransform().SetPosition({1, 0, -5});
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+
+  Mesh& reshaped = Square(1);
+  Place(reshaped, material, {0, 1, 5});
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  MeshData far = reshaped.Data();
+  for (Vec3& p : far.positions) p.x += 40;  // new vertices out of view: the bounds follow the mesh
+  reshaped.SetData(std::move(far));
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+  Mesh& gone = Square(1);
+  Place(gone, material, {0, -1, 5});
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  std::erase_if(meshes_, [&](const std::unique_ptr<Mesh>& m) { return m.get() == &gone; });
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+}
+
+// Undrawn for long, the renderer lets go of what moved and works every record out again.
+TEST_F(RendererTest, ARendererMovedBeforeManyRemovalsIsStillFollowed) {
+  Eye();
+  Mesh& mesh = Square(1);
+  Material& material = Flat(Color::White());
+  MeshRenderer& moved = Place(mesh, material, {0, 0, 5});
+  MeshRenderer& flicker = Place(mesh, material, {1, 0, 5});
+  EXPECT_EQ(Frame().meshesDrawn, 2);
+  moved.GetTransform().SetPosition({0, 0, -5});
+  for (int i = 0; i < RendererRegistry::kRemovalsBeforeForgetting + 1; ++i) {
+    flicker.SetEnabled(false);
+    flicker.SetEnabled(true);
+  }
+  EXPECT_EQ(Frame().meshesDrawn, 1);
+}
+
+TEST_F(RendererTest, ARenderersNewSettingsShowInTheNextFrame) {
+  Texture& target = Texture::CreateRenderTarget("settings", 16, 16);
+  Eye(&target);
+  MeshRenderer& r = Place(Square(4), Flat(Color::White()), {0, 0, 3});
+  Frame();
+  ExpectNear(PixelAt(target.ReadPixels(), 16, 8, 8), {255, 255, 255, 255});
+  r.SetColor(Color::Hex(0xFF0000));
+  Frame();
+  ExpectNear(PixelAt(target.ReadPixels(), 16, 8, 8), {255, 0, 0, 255});
+  r.SetColor(Color::White());
+  r.SetMaterial(&Flat(Color::Hex(0x0000FF)));
+  Frame();
+  ExpectNear(PixelAt(target.ReadPixels(), 16, 8, 8), {0, 0, 255, 255});
+  int draws = Frame().drawCalls;
+  r.SetContactShadow(true);
+  EXPECT_EQ(Frame().drawCalls, draws + 1);
+  r.SetMesh(&Square(0.1f));  // a small square in the middle leaves the corners clear
+  Frame();
+  ExpectNear(PixelAt(target.ReadPixels(), 16, 0, 0), {0, 0, 0, 255});
 }
 
 TEST_F(RendererTest, ALaterCameraThatClearsTheViewHidesTheOnesBeforeIt) {

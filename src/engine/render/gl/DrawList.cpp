@@ -4,43 +4,37 @@
 #include <tuple>
 
 #include "engine/render/gl/ColorSpace.h"
-#include "engine/scene/Node.h"
 
 namespace engine::gl {
 namespace {
 
-// A contact shadow reaches this far past the footprint, as a share of its size, and this dark.
-constexpr float kBlobMargin = 0.35f;
-constexpr float kBlobMinMargin = 0.06f;
-constexpr float kBlobStrength = 0.42f;
-constexpr float kBlobLift = 0.004f;
-// Objects tipped further than this from upright get their blob from the world box.
-constexpr float kUprightCos = 0.9f;
 // Levels of detail followed at most, whatever the meshes say.
 constexpr int kMaxLodLevels = 4;
 
 }  // namespace
 
-void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum, Vec3 eye,
-                     const DrawFilter& filter, RenderStats& stats) {
+void DrawList::Build(RendererRegistry& renderers, const Frustum& frustum, Vec3 eye, const DrawFilter& filter,
+                     RenderStats& stats) {
   Clear();
   depthOnly_ = filter.castersOnly;
-  for (const MeshRenderer* r : renderers) {
-    const Mesh* mesh = r->GetMesh();
-    const Material* material = r->GetMaterial();
+  records_ = renderers.Records();
+  if (!(filter.layerMask & renderers.Layers())) records_ = {};  // an overlay with nothing on its layers
+  for (size_t i = 0; i < records_.size(); ++i) {
+    const DrawRecord& r = records_[i];
+    const Mesh* mesh = r.mesh;
+    const Material* material = r.material;
     if (!mesh || !material || mesh->TriangleCount() == 0) continue;
-    if (!(filter.layerMask & (1 << r->GetNode().Layer()))) continue;
-    if (filter.castersOnly && (!r->CastShadows() || material->Blend() != BlendMode::Opaque)) continue;
-    const Bounds& box = r->WorldBounds();
-    if (!frustum.Intersects(box) || (filter.occlusion && filter.occlusion->Hides(box))) {
+    if (!(filter.layerMask & (1 << r.layer))) continue;
+    bool transparent = material->Blend() != BlendMode::Opaque;
+    if (filter.castersOnly && (!r.castShadows || transparent)) continue;
+    if (!frustum.Intersects(r.bounds) || (filter.occlusion && filter.occlusion->Hides(r.bounds))) {
       ++stats.meshesCulled;
       continue;
     }
-    float distance = glm::distance(eye, box.center);
-    mesh = Detailed(mesh, box, distance, filter);
-    items_.push_back({mesh, material, r->GetTransform().LocalToWorld(), r->GetColor(), distance,
-                      material->Blend() != BlendMode::Opaque, r->ReceiveShadows()});
-    if (filter.contactShadows && r->ContactShadow()) AddContactShadow(*r);
+    float distance = glm::distance(eye, r.bounds.center);
+    mesh = Detailed(mesh, r.bounds, distance, filter);
+    items_.push_back({mesh, material, static_cast<uint32_t>(i), false, transparent, r.receiveShadows, distance});
+    if (filter.contactShadows && r.contactShadow) blobs_.push_back({r.blobModel, r.blobShape});
   }
   Finish();
 }
@@ -48,11 +42,15 @@ void DrawList::Build(std::span<MeshRenderer* const> renderers, const Frustum& fr
 void DrawList::Clear() {
   depthOnly_ = false;
   items_.clear();
+  added_.clear();
+  records_ = {};
   blobs_.clear();
 }
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& model, const Color& tint, float distance) {
-  items_.push_back({&mesh, &material, model, tint, distance, material.Blend() != BlendMode::Opaque, false});
+  items_.push_back({&mesh, &material, static_cast<uint32_t>(added_.size()), true, material.Blend() != BlendMode::Opaque,
+                    false, distance});
+  added_.push_back({model, LinearColor(tint)});
 }
 
 void DrawList::Finish() {
@@ -98,32 +96,12 @@ void DrawList::Group() {
       if (!item.transparent) opaqueCount_ = batches_.size();
       last = &batches_.back();
     }
-    instances_.push_back({item.model, LinearColor(item.tint)});
+    if (item.added)
+      instances_.push_back(added_[item.source]);
+    else
+      instances_.push_back({records_[item.source].model, records_[item.source].tint});
     ++last->count;
   }
-}
-
-// A flat quad at the foot of the object, a little larger than its footprint.
-void DrawList::AddContactShadow(const MeshRenderer& r) {
-  const Mat4& world = r.GetTransform().LocalToWorld();
-  const Bounds& local = r.GetMesh()->BaseBounds();
-  Vec3 up = glm::normalize(Vec3(world[1]));
-  Vec3 center, half;
-  Mat4 frame(1.0f);
-  if (up.y > kUprightCos) {
-    frame = world;
-    center = {local.center.x, local.Min().y, local.center.z};
-    half = local.extents;
-  } else {
-    const Bounds& box = r.WorldBounds();
-    center = {box.center.x, box.Min().y, box.center.z};
-    half = box.extents;
-  }
-  Vec2 foot(std::max(half.x, 0.01f), std::max(half.z, 0.01f));
-  float margin = std::max(kBlobMargin * std::min(foot.x, foot.y), kBlobMinMargin);
-  Vec2 quad = foot + margin;
-  Mat4 placement = glm::scale(glm::translate(Mat4(1.0f), center + Vec3(0, kBlobLift, 0)), Vec3(quad.x, 1.0f, quad.y));
-  blobs_.push_back({frame * placement, {foot.x / quad.x, foot.y / quad.y, kBlobStrength, 0.0f}});
 }
 
 }  // namespace engine::gl

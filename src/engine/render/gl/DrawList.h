@@ -6,8 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/render/gl/Frustum.h"
 #include "engine/render/gl/Occlusion.h"
 #include "engine/render/gl/VertexLayout.h"
@@ -36,7 +38,7 @@ struct DrawFilter {
 
 class DrawList {
  public:
-  void Build(std::span<MeshRenderer* const> renderers, const Frustum& frustum, Vec3 eye, const DrawFilter& filter,
+  void Build(RendererRegistry& renderers, const Frustum& frustum, Vec3 eye, const DrawFilter& filter,
              RenderStats& stats);
   // A list made up in code (icons): Clear, Add each part, then Finish.
   void Clear();
@@ -49,20 +51,22 @@ class DrawList {
   bool Empty() const { return batches_.empty(); }
 
  private:
+  // `source`: the record it came from, or with `added` the instance given to Add.
   struct Item {
     const Mesh* mesh;
     const Material* material;
-    Mat4 model;
-    Color tint;
-    float distance;
+    uint32_t source;
+    bool added;
     bool transparent;
     bool receiveShadows;
+    float distance;
   };
   void Sort();
   void Group();
-  void AddContactShadow(const MeshRenderer& r);
   static const Mesh* Detailed(const Mesh* mesh, const Bounds& box, float distance, const DrawFilter& filter);
   std::vector<Item> items_;
+  std::span<const DrawRecord> records_;
+  std::vector<Instance> added_;
   std::vector<Batch> batches_;
   size_t opaqueCount_ = 0;
   // The shadow map's list: depth alone is drawn, so runs of one mesh are one draw whatever their materials.

@@ -45,11 +45,11 @@ ViewUniforms SceneRenderer::Uniforms(const View& view, const RenderWorld& world)
   return u;
 }
 
-void SceneRenderer::RenderShadows(const View& view, const RenderWorld& world, RenderStats& stats) {
+void SceneRenderer::RenderShadows(const View& view, RenderWorld& world, RenderStats& stats) {
   const Light* sun = Light::Sun();
   shadowsReady_ = sun && sun->Intensity() > 0.0f;
   if (!shadowsReady_) return;
-  shadowMap_.Render(view, -sun->Direction(), world.renderers.Items(), meshes_, stats);
+  shadowMap_.Render(view, -sun->Direction(), world.renderers, meshes_, stats);
 }
 
 void SceneRenderer::Clear(const View& view, const RenderWorld& world) const {
@@ -65,7 +65,7 @@ void SceneRenderer::Clear(const View& view, const RenderWorld& world) const {
   glClear(bits);
 }
 
-void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderStats& stats,
+void SceneRenderer::DrawView(const View& view, RenderWorld& world, RenderStats& stats,
                              const std::function<void()>& beforeOverlay) {
   auto state = [&view] {
     glViewport(0, 0, view.size.x, view.size.y);
@@ -90,11 +90,11 @@ void SceneRenderer::DrawView(const View& view, const RenderWorld& world, RenderS
 }
 
 // `main`: the view's world, with its sky, contact shadows, billboards and outlines; else the overlay alone.
-void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask,
-                               bool main, RenderStats& stats) {
+void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, RenderWorld& world, int32_t mask, bool main,
+                               RenderStats& stats) {
   Frustum frustum(u.viewProj);
   if (main) occlusion_.Prepare(world.occluders.Items(), frustum, view.eye);
-  list_.Build(world.renderers.Items(), frustum, view.eye,
+  list_.Build(world.renderers, frustum, view.eye,
               {.layerMask = mask,
                .contactShadows = main,
                .pixelsPerMetre = view.PixelsPerMetre(),

@@ -22,11 +22,11 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   // Renders the sun's shadow map around `view`, for the views drawn after it; without it views are unshadowed.
-  void RenderShadows(const View& view, const RenderWorld& world, RenderStats& stats);
+  void RenderShadows(const View& view, RenderWorld& world, RenderStats& stats);
   void ClearShadows() { shadowsReady_ = false; }
   // `beforeOverlay` draws what belongs to the view's world (its world canvases) while the
   // world's depth is still there, before the overlay layers clear it.
-  void DrawView(const View& view, const RenderWorld& world, RenderStats& stats,
+  void DrawView(const View& view, RenderWorld& world, RenderStats& stats,
                 const std::function<void()>& beforeOverlay = {});
   // Draws a list made up in code into the render target `target`, under a fixed light from the view's
   // upper left (icons).
@@ -37,7 +37,7 @@ class SceneRenderer {
  private:
   ViewUniforms Uniforms(const View& view, const RenderWorld& world) const;
   void Clear(const View& view, const RenderWorld& world) const;
-  void DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
+  void DrawLayers(const View& view, const ViewUniforms& u, RenderWorld& world, int32_t mask, bool main,
                   RenderStats& stats);
 
   std::unique_ptr<Texture> white_, black_;

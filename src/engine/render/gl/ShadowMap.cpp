@@ -56,7 +56,7 @@ Mat4 ShadowMap::LightViewProjection(const View& view, Vec3 toLight) const {
   return glm::orthoLH_NO(-kRadius, kRadius, -kRadius, kRadius, 0.0f, kDepth) * lightView;
 }
 
-void ShadowMap::Render(const View& view, Vec3 toLight, std::span<MeshRenderer* const> renderers, MeshPass& pass,
+void ShadowMap::Render(const View& view, Vec3 toLight, RendererRegistry& renderers, MeshPass& pass,
                        RenderStats& stats) {
   if (!texture_) Create();
   Mat4 viewProj = LightViewProjection(view, toLight);

@@ -12,8 +12,7 @@ class ShadowMap {
  public:
   ~ShadowMap();
   // Draws the casters that `toLight` (unit, toward the light) sees around the view.
-  void Render(const View& view, Vec3 toLight, std::span<MeshRenderer* const> renderers, MeshPass& pass,
-              RenderStats& stats);
+  void Render(const View& view, Vec3 toLight, RendererRegistry& renderers, MeshPass& pass, RenderStats& stats);
   uint32_t DepthTexture() const { return texture_; }
   // From the world into the map's texture coordinates and depth.
   const Mat4& Matrix() const { return matrix_; }
