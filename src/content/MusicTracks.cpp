@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <stop_token>
 #include <string>
 #include <utility>
@@ -15,6 +18,8 @@ namespace {
 constexpr float kBeatsPerBar = 4;
 constexpr int kIntroBars = 2, kOutroBars = 2;
 constexpr float kPeak = 0.8f;
+// The niceness of the thread that performs a song (the game's own threads have 0).
+constexpr int kPerformerNice = 10;
 
 struct Bar {
   int bass;
@@ -174,7 +179,11 @@ engine::Ref<engine::AudioClip> Track(Song song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  clip.SetMaker([song = std::move(song)](const std::stop_token& stop) { return Perform(song, stop); });
+  clip.SetMaker([song = std::move(song)](const std::stop_token& stop) {
+    // The song is background work: the frames being drawn meanwhile go first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPerformerNice);
+    return Perform(song, stop);
+  });
   return clip;
 }
 
