@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -182,7 +183,11 @@ engine::Ref<engine::AudioClip> Track(Song song) {
   clip.SetMaker([song = std::move(song)](const std::stop_token& stop) {
     // The song is background work: the frames being drawn meanwhile go first.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPerformerNice);
-    return Perform(song, stop);
+    engine::AudioClip::Samples samples = Perform(song, stop);
+    // The notes the song was mixed from are many small blocks, freed now: the heap gives back their pages
+    // rather than keep them for the next song.
+    malloc_trim(0);
+    return samples;
   });
   return clip;
 }
