@@ -111,11 +111,16 @@ int BoxUnits() {
 
 }  // namespace
 
+void FullShop::RunFrame() {
+  world_.RunFrame(1.0f / 60.0f);
+  if (endFrame_) endFrame_();
+}
+
 void FullShop::Build(const ShopCounts& counts) {
   counts_ = counts;
   OpenSections();
   StandContainers();
-  for (int i = 0; i < 30; ++i) world_.RunFrame(1.0f / 60.0f);
+  for (int i = 0; i < 30; ++i) RunFrame();
   FillBoxes();
   Scene().gameManager->autoSpawn = true;
   Scene().gameManager->EnableCashierNPC();
@@ -138,7 +143,7 @@ void FullShop::StandContainers() {
     game::ItemSO& kind = Entry(kKinds[i % kKinds.size()]);
     auto& shelf = *kind.Spawn1(spots[i], engine::EulerToQuat({0, 0, 0})).GetComponent<game::Container>();
     shelf.Body().SetKinematic(true);
-    world_.RunFrame(1.0f / 60.0f);
+    RunFrame();
     std::vector<game::ItemSO*> products = ProductsFor(kind);
     for (size_t a = 0; a < shelf.itemAreas.size() && !products.empty(); ++a)
       Fill(*shelf.itemAreas[a], *products[(i + a) % products.size()], spots[i] + Vec3(0, 1, 0), budget);

@@ -3,6 +3,8 @@
 // section open, 40 containers filled with goods, 60 boxes, 9 customers and the
 // hired cashier, and the player walking the aisles.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -18,7 +20,9 @@ struct ShopCounts {
 
 class FullShop {
  public:
-  explicit FullShop(engine::World& world) : world_(world) {}
+  // `endFrame` ends each frame the building runs, as the host ends the game's frames.
+  explicit FullShop(engine::World& world, std::function<void()> endFrame = {})
+      : world_(world), endFrame_(std::move(endFrame)) {}
 
   // Opens every section, stands the containers and the boxes and hires the cashier.
   void Build(const ShopCounts& counts);
@@ -48,8 +52,10 @@ class FullShop {
   void StandContainers();
   void FillBoxes();
   void Walk(float dt);
+  void RunFrame();
 
   engine::World& world_;
+  std::function<void()> endFrame_;
   ShopCounts counts_;
   bool open_ = true;
   float sinceSpawn_ = 0;

@@ -141,7 +141,10 @@ void Bench::Start() {
   engine::render::Find()->Resize(window_->DrawableSize());
   app::StartGame(*world_);
   if (game::ControlsTutorial* intro = game::ControlsTutorial::TryInstance()) intro->SetEnabled(false);
-  for (int i = 0; i < 2; ++i) world_->RunFrame(kFrame);
+  for (int i = 0; i < 2; ++i) {
+    world_->RunFrame(kFrame);
+    window_->Finish();
+  }
   f_.defaultQuality = world_->App().qualityLevel;
 }
 
@@ -269,7 +272,7 @@ Figures Bench::Run() {
   phases.Done("launch");
   Start();
   phases.Done("start");
-  shop_ = std::make_unique<bench::FullShop>(*world_);
+  shop_ = std::make_unique<bench::FullShop>(*world_, [this] { window_->Finish(); });
   shop_->Build({});
   engine::navigation::Get().BuildNow();
   Frames(kSettle, false);

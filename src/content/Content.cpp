@@ -3,7 +3,6 @@
 #include "content/Catalogue.h"
 #include "content/GameScene.h"
 #include "content/Layers.h"
-#include "content/Music.h"
 #include "content/ShopTemplates.h"
 #include "content/Templates.h"
 #include "engine/scene/World.h"
@@ -11,7 +10,6 @@
 namespace content {
 
 void Install(engine::World& world) {
-  music::PerformTracks();
   NameLayers();
   LoadCatalogue(world);
   // The shop's own fittings replace the catalogue's stand-in models of the same names.

@@ -1,6 +1,6 @@
 #pragma once
 // The background music, synthesised from scores with chords, bass and a melody:
-// two tracks for the day and two for the night, made once per process.
+// two tracks for the day and two for the night.
 
 #include <vector>
 
@@ -8,9 +8,8 @@
 
 namespace content::music {
 
-// Starts synthesising the tracks on threads of their own and stores their clips: a clip waits for
-// its samples only when its sound is first read, so neither the scene nor its first frame waits.
-void PerformTracks();
+// The tracks' clips, stored once per process. Each is synthesised on a thread of its own when it is
+// first played, so neither the scene nor its first frame waits for the music.
 std::vector<engine::Ref<engine::AudioClip>> DayTracks();
 std::vector<engine::Ref<engine::AudioClip>> NightTracks();
 

@@ -1,6 +1,10 @@
-#include <future>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Music.h"
@@ -15,6 +19,8 @@ namespace {
 constexpr float kBeatsPerBar = 4;
 constexpr int kIntroBars = 2, kOutroBars = 2;
 constexpr float kPeak = 0.8f;
+// The niceness of the thread that performs a song (the game's own threads have 0).
+constexpr int kPerformerNice = 10;
 
 struct Bar {
   int bass;
@@ -167,72 +173,26 @@ Song ClosingTime() {
            {80, 2}, {86, 2},    {77, 2},   {79, 2}, {82, 2},    {87, 4}}};
 }
 
-// The thread that performs the songs. It ends before the process does, told first to give up what
-// it has left: once the game quits no song is wanted, and the quit need not wait for them.
-struct Performer {
-  std::stop_source quit;
-  std::future<void> done;
-  Performer() = default;
-  Performer(const Performer&) = delete;
-  Performer& operator=(const Performer&) = delete;
-  ~Performer() {
-    quit.request_stop();
-    if (done.valid()) done.wait();
-  }
-};
-
-Performer& ThePerformer() {
-  static Performer performer;
-  return performer;
-}
-
-std::vector<Song> Songs() { return {MorningWindow(), SunnySide(), LateLamps(), ClosingTime()}; }
-
-// The song's clip, performed here when no performance of it was started.
-engine::Ref<engine::AudioClip> Track(const Song& song) {
+// The song's clip. It is performed on a thread of its own when it is first played, and again when
+// it plays after the sound device gave back its copy: a song takes a fraction of a second to
+// perform and ten megabytes to hold, and only one plays at a time.
+engine::Ref<engine::AudioClip> Track(Song song) {
   engine::AssetStore& store = engine::assets::Store();
   if (auto* made = store.Find<engine::AudioClip>(song.name)) return made;
   auto& clip = store.Create<engine::AudioClip>(song.name);
-  engine::AudioClip::Samples samples = Perform(song);
-  clip.SetSamples(std::span<const int16_t>(samples.pcm), samples.channels, samples.frequency);
+  clip.SetMaker([song = std::move(song)](const std::stop_token& stop) {
+    // The song is background work: the frames being drawn meanwhile go first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPerformerNice);
+    engine::AudioClip::Samples samples = Perform(song, stop);
+    // The notes the song was mixed from are many small blocks, freed now: the heap gives back their pages
+    // rather than keep them for the next song.
+    malloc_trim(0);
+    return samples;
+  });
   return clip;
 }
 
 }  // namespace
-
-void PerformTracks() {
-  engine::AssetStore& store = engine::assets::Store();
-  // One order for each song still to be made: its clip takes the samples when they are first read.
-  struct Order {
-    Song song;
-    std::promise<engine::AudioClip::Samples> samples;
-    std::stop_source stop;  // the clip's, which asks when it no longer wants the song
-  };
-  std::vector<Order> orders;
-  for (Song& song : Songs()) {
-    if (store.Find<engine::AudioClip>(song.name)) continue;
-    auto& clip = store.Create<engine::AudioClip>(song.name);
-    std::stop_source stop;
-    Order& order = orders.emplace_back(Order{std::move(song), {}, stop});
-    clip.SetPendingSamples(order.samples.get_future(), stop);
-  }
-  if (orders.empty()) return;
-  // The songs are performed on one thread, one after another: each holds its notes while it is
-  // mixed, and four at once would set the process's peak of memory.
-  Performer& performer = ThePerformer();
-  if (performer.done.valid()) performer.done.wait();
-  performer.done =
-      std::async(std::launch::async, [orders = std::move(orders), quit = performer.quit.get_token()]() mutable {
-        for (Order& order : orders) {
-          std::stop_callback giveUp(quit, [&order] { order.stop.request_stop(); });
-          try {
-            order.samples.set_value(Perform(order.song, order.stop.get_token()));
-          } catch (...) {
-            order.samples.set_exception(std::current_exception());
-          }
-        }
-      });
-}
 
 std::vector<engine::Ref<engine::AudioClip>> DayTracks() { return {Track(MorningWindow()), Track(SunnySide())}; }
 std::vector<engine::Ref<engine::AudioClip>> NightTracks() { return {Track(LateLamps()), Track(ClosingTime())}; }

@@ -14,25 +14,55 @@ AudioClip::~AudioClip() { DropPending(); }
 void AudioClip::SetPendingSamples(std::future<Samples> samples, std::stop_source stop) {
   if (!samples.valid()) throw ArgumentError("the pending samples have no maker");
   DropPending();
+  maker_ = {};
+  letGo_ = false;
   pending_ = std::move(samples);
   stopPending_ = std::move(stop);
   ++version_;
 }
 
 bool AudioClip::IsPending() const {
+  if (WantsMaking()) StartMaking();
   return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+void AudioClip::SetMaker(Maker make) {
+  if (!make) throw ArgumentError("a clip's maker makes something");
+  DropPending();
+  maker_ = std::move(make);
+  made_ = letGo_ = false;
+  pcm_ = {};
+  floats_ = {};
+  frames_ = 0;
+  ++version_;
+}
+
+void AudioClip::StartMaking() const {
+  stopPending_ = std::stop_source();
+  pending_ = std::async(std::launch::async, maker_, stopPending_.get_token());
+}
+
+void AudioClip::LetGo() const {
+  if (!maker_ || !made_ || pending_.valid()) return;
+  pcm_ = {};
+  floats_ = {};
+  letGo_ = true;
+}
+
 float AudioClip::Length() const {
-  const AudioClip& c = Settled();
+  const AudioClip& c = Shaped();
   return c.frequency_ > 0 ? static_cast<float>(c.frames_) / static_cast<float>(c.frequency_) : 0;
 }
 
 const AudioClip& AudioClip::Settled() const {
+  if (WantsMaking()) StartMaking();
   if (!pending_.valid()) return *this;
   Samples samples = pending_.get();
+  stopPending_ = std::stop_source(std::nostopstate);
   Store(std::move(samples.pcm), {}, samples.channels, samples.frequency);
   float_ = false;
+  made_ = true;
+  letGo_ = false;
   return *this;
 }
 
@@ -48,12 +78,16 @@ void AudioClip::DropPending() {
 
 void AudioClip::SetSamples(std::span<const int16_t> samples, int channels, int frequency) {
   DropPending();
+  maker_ = {};
+  letGo_ = false;
   Store({samples.begin(), samples.end()}, {}, channels, frequency);
   float_ = false;
 }
 
 void AudioClip::SetSamples(std::span<const float> samples, int channels, int frequency) {
   DropPending();
+  maker_ = {};
+  letGo_ = false;
   Store({}, {samples.begin(), samples.end()}, channels, frequency);
   float_ = true;
 }

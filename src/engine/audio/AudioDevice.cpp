@@ -178,6 +178,8 @@ ALuint AudioDevice::Impl::BufferOf(const AudioClip& clip) {
     return 0;
   }
   uploads[clip.Id()] = {buffer, clip.Version(), clip.Data().size()};
+  // The device holds its own copy: a clip that can make its sound again need not keep one too.
+  clip.LetGo();
   return buffer;
 }
 

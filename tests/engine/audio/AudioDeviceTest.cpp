@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <stop_token>
@@ -148,6 +149,37 @@ TEST_F(LoopbackTest, ALongTrackIsHeldByTheDeviceOnlyWhileItSounds) {
   source.Play();
   EXPECT_GT(Measure(device.Render(kBlock)).Both(), 0.1f);
   EXPECT_EQ(device.HeldBytes(), both);
+}
+
+// A clip that can make its sound again is made when first played, keeps no copy beside the device's,
+// and is made anew when it plays after the device gave its copy back. Its length is known meanwhile.
+TEST_F(LoopbackTest, AMadeTrackIsHeldOnlyByTheDeviceAndMadeAgainWhenItPlaysAgain) {
+  std::atomic<int> makes{0};
+  AudioClip track;
+  track.SetMaker([&makes](const std::stop_token&) {
+    ++makes;
+    return ToneSamples(16);
+  });
+  auto& source = Node::Create("music").AddComponent<AudioSource>();
+  source.SetClip(&track);
+  EXPECT_EQ(makes, 0) << "nothing is made before it is wanted";
+  source.Play();
+  EXPECT_EQ(makes, 1);
+  EXPECT_GT(Measure(device.Render(kBlock)).Both(), 0.1f);
+  const size_t held = device.HeldBytes();
+  EXPECT_EQ(held, static_cast<size_t>(track.Frames()) * sizeof(int16_t));
+  EXPECT_GT(track.Length(), 16);
+  source.Stop();
+  world.RunFrame(1 / 60.0f);
+  EXPECT_EQ(device.HeldBytes(), 0u);
+  EXPECT_EQ(makes, 1) << "the clip's shape is known without making it again";
+  source.Play();
+  EXPECT_EQ(makes, 2);
+  EXPECT_GT(Measure(device.Render(kBlock)).Both(), 0.1f);
+  EXPECT_EQ(device.HeldBytes(), held);
+  track.SetSamples(std::vector<float>(100, 0.5f), 1, kRate);
+  track.LetGo();
+  EXPECT_EQ(track.Data().size(), 100 * sizeof(float)) << "samples set by hand are never let go";
 }
 
 TEST(SilentAudio, PlaybackKeepsTimeWithTheFrames) {

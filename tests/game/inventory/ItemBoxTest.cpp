@@ -1,6 +1,10 @@
 // Boxes: the model the factory picks, a full box's units, taking units back (an
 // empty box takes up a product of its own family), refusals, and lost boxes coming back.
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "game/inventory/InventoryFixture.h"
 #include "game/store/TimeManager.h"
 
@@ -52,6 +56,8 @@ TEST_F(ItemBoxTest, ADeliveredBoxHoldsAPackageInItsGridWithItsProductsPrintAndIc
   EXPECT_EQ(full.itemData.TryGet(), &satchel);
   EXPECT_EQ(full.GetNode().Name(), "box/boxBag5");
   EXPECT_EQ(full.sp->GetMaterial()->GetTexture("_MainTex"), satchel.itemIcon->GetTexture());
+  const std::vector<uint8_t> icon = satchel.itemIcon->GetTexture()->ReadPixels();
+  EXPECT_TRUE(std::ranges::any_of(icon, [](uint8_t v) { return v != 0; })) << "the icon is drawn, not left clear";
   EXPECT_EQ(full.box->GetColor(), (engine::Color{0.6313726f, 0, 0.42745098f, 1})) << "a women's print";
   Vec3 first = full.itemList[0]->GetTransform().LocalPosition(),
        second = full.itemList[1]->GetTransform().LocalPosition();
