@@ -47,8 +47,8 @@ constexpr float kCameraStepBack = 0.67f;
 constexpr float kCameraHeight = 2.3f;
 constexpr float kCameraTurn = 12;
 constexpr float kCameraPitch = 22;
-// The screen: a world canvas of this many units per metre.
-constexpr float kScreenUnits = 1000;
+// The screen: a world canvas this many units wide, whatever the screen's size in metres.
+constexpr float kScreenUnits = 500;
 constexpr engine::Color kScreenInk = engine::Color::Hex(0xEAF4F2);
 constexpr float kLineWidth = 450;
 
@@ -136,10 +136,11 @@ void Screen(Transform& counter, game::CashierTable& table) {
   Node& node = Node::Create<engine::RectTransform>("till screen", &counter);
   auto& screen = static_cast<engine::RectTransform&>(node.GetTransform());
   node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-  screen.SetSizeDelta(counter::kScreenSize * kScreenUnits);
+  const float unitsPerMetre = kScreenUnits / counter::kScreenSize.x;
+  screen.SetSizeDelta(counter::kScreenSize * unitsPerMetre);
   screen.SetLocalPosition(counter::kScreenCentre - engine::EulerToQuat(turn) * Vec3(0, 0, 0.004f));
   screen.SetLocalEulerAngles(turn);
-  screen.SetLocalScale(Vec3(1 / kScreenUnits));
+  screen.SetLocalScale(Vec3(1 / unitsPerMetre));
   engine::RectTransform& head = kit::Place("title", screen, {0.5f, 1}, {kLineWidth, 56}, {0, -12}, {0.5f, 1});
   table.title = hud::LocalLabel(head, "Literals", "Waiting", 40, theme::kWhite);
   table.title->SetFontStyle(engine::FontStyle::Bold);
