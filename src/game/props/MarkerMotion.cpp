@@ -65,10 +65,11 @@ void StayBelowViewTop::AfterFrame() {
 
 engine::Vec3 StayBelowViewTop::ClearOfCard(const engine::Camera& view, engine::Vec3 at) const {
   constexpr float kGapPixels = 8;
+  engine::Text* text = words.TryGet();
+  if (!text || text->GetText().empty() || !text->GetNode().ActiveInHierarchy()) return at;
   const UIManager* hud = UIManager::TryInstance();
   const engine::Node* card = hud ? hud->objectivePanel.TryGet() : nullptr;
-  engine::Text* text = words.TryGet();
-  if (!card || !text || !card->ActiveInHierarchy()) return at;
+  if (!card || !card->ActiveInHierarchy()) return at;
   if (const auto* group = card->GetComponent<engine::CanvasGroup>(); group && group->Alpha() <= 0) return at;
   const auto* line = dynamic_cast<const engine::RectTransform*>(&text->GetTransform());
   const auto* plate = dynamic_cast<const engine::RectTransform*>(&card->GetTransform());
