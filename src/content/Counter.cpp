@@ -40,9 +40,15 @@ constexpr float kSlotsLeft = -0.65f;
 constexpr Vec3 kChangeSpawn{0.66f, counter::kTopHeight + 0.14f, -0.3f};
 constexpr Vec3 kChangeStack{0.66f, counter::kTopHeight + 0.004f, 0.28f};
 constexpr float kCameraDepth = 2;
-constexpr float kCameraStepBack = 0.3f;
-// The screen: a world canvas of this many units per metre.
-constexpr float kScreenUnits = 1000;
+// The counter's view: behind the player and above a head, turned towards the queue and looking
+// down less than the player does, so that the counter, the till's screen and all nine spots of
+// the queue (which runs off to the right towards the shop front) are in sight under the HUD.
+constexpr float kCameraStepBack = 0.67f;
+constexpr float kCameraHeight = 2.3f;
+constexpr float kCameraTurn = 12;
+constexpr float kCameraPitch = 22;
+// The screen: a world canvas this many units wide, whatever the screen's size in metres.
+constexpr float kScreenUnits = 500;
 constexpr engine::Color kScreenInk = engine::Color::Hex(0xEAF4F2);
 constexpr float kLineWidth = 450;
 
@@ -130,10 +136,11 @@ void Screen(Transform& counter, game::CashierTable& table) {
   Node& node = Node::Create<engine::RectTransform>("till screen", &counter);
   auto& screen = static_cast<engine::RectTransform&>(node.GetTransform());
   node.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
-  screen.SetSizeDelta(counter::kScreenSize * kScreenUnits);
+  const float unitsPerMetre = kScreenUnits / counter::kScreenSize.x;
+  screen.SetSizeDelta(counter::kScreenSize * unitsPerMetre);
   screen.SetLocalPosition(counter::kScreenCentre - engine::EulerToQuat(turn) * Vec3(0, 0, 0.004f));
   screen.SetLocalEulerAngles(turn);
-  screen.SetLocalScale(Vec3(1 / kScreenUnits));
+  screen.SetLocalScale(Vec3(1 / unitsPerMetre));
   engine::RectTransform& head = kit::Place("title", screen, {0.5f, 1}, {kLineWidth, 56}, {0, -12}, {0.5f, 1});
   table.title = hud::LocalLabel(head, "Literals", "Waiting", 40, theme::kWhite);
   table.title->SetFontStyle(engine::FontStyle::Bold);
@@ -148,14 +155,13 @@ void Screen(Transform& counter, game::CashierTable& table) {
 
 void Camera(Transform& counter, game::CashierTable& table, const Transform& playerSpot, game::SceneReferences& refs) {
   engine::Camera& eye = *refs.mainCam;
-  float eyeHeight = eye.GetTransform().Position().y - refs.player->GetTransform().Position().y;
   Node& node = Node::Create("counter camera", &counter);
-  // The camera keeps the player's angles but stands a step behind the player, so that the till's
-  // screen stays in view clear of the clock and the gift button, on a 4:3 screen too.
   Vec3 forward = playerSpot.Rotation() * Vec3(0, 0, 1);
   Vec3 back = -engine::SafeNormalize(Vec3(forward.x, 0, forward.z)) * kCameraStepBack;
-  node.GetTransform().SetPosition(playerSpot.Position() + Vec3(0, eyeHeight, 0) + back);
-  node.GetTransform().SetRotation(playerSpot.Rotation());
+  Vec3 foot{playerSpot.Position().x, 0, playerSpot.Position().z};
+  node.GetTransform().SetPosition(foot + Vec3(0, kCameraHeight, 0) + back);
+  float yaw = playerSpot.EulerAngles().y + kCameraTurn;
+  node.GetTransform().SetRotation(engine::EulerToQuat({kCameraPitch, yaw, 0}));
   node.AddComponent<engine::Camera>([&](engine::Camera& c) {
     c.SetFieldOfView(eye.FieldOfView());
     c.SetDepth(kCameraDepth);

@@ -12,10 +12,10 @@ inline constexpr float kTopHeight = kBodySize.y;
 // The till stands at the right end, its screen turned towards the player behind the counter's left half
 // (the HUD's drawer and keypad open on the left of the view); its size and its tilt back.
 inline constexpr engine::Vec3 kTill{0.66f, kTopHeight, -0.05f};
-inline constexpr engine::Vec3 kScreenCentre{0.66f, 1.2f, -0.12f};
+inline constexpr engine::Vec3 kScreenCentre{0.64f, 1.24f, -0.12f};
 // The drawer under the screen stays below the screen's lower edge, so that no line of the screen is hidden in it.
 inline constexpr float kDrawerHeight = 0.08f;
-inline constexpr engine::Vec2 kScreenSize{0.5f, 0.32f};
+inline constexpr engine::Vec2 kScreenSize{0.62f, 0.4f};
 inline constexpr float kScreenTilt = -16;
 inline constexpr float kScreenYaw = 38;
 // The scanner and the card terminal between the goods and the till; the paper bag at the left end.

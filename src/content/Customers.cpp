@@ -117,7 +117,10 @@ game::CustomerFSM& BuildTemplate(Vec3 exit) {
   fsm.speechText = WorldText(root.GetTransform(), "speech", kSpeechAt, kSpeechSize, theme::kText);
   // The line stays in sight when the customer stands close under a low view, as at the till.
   engine::Node& speechHolder = fsm.speechText->GetTransform().Parent()->Parent()->GetNode();
-  speechHolder.AddComponent<game::StayBelowViewTop>().halfHeight = kSpeechSize.y / 2;
+  speechHolder.AddComponent<game::StayBelowViewTop>([&](game::StayBelowViewTop& s) {
+    s.halfHeight = kSpeechSize.y / 2;
+    s.words = fsm.speechText;
+  });
   States(root, fsm, exit);
   return fsm;
 }

@@ -17,8 +17,11 @@ namespace {
 using engine::RectTransform;
 using engine::Vec2;
 
-constexpr Vec2 kCardSize{900, 980};
-constexpr float kRowWidth = 760, kRowHeight = 62, kRowsTop = 140;
+// The card stands below the HUD's top bar (the currency bar and the clock end 160 below the
+// top), which stays in sight over the dimmed shop, and fits a 1080-high screen under it.
+constexpr Vec2 kCardSize{900, 872};
+constexpr float kCardDrop = 80;
+constexpr float kRowWidth = 760, kRowHeight = 56, kRowsTop = 128;
 constexpr float kFadeInSeconds = 0.35f;
 
 // A line of the report: its name on the left, its amount (the label the report writes) on the right.
@@ -40,7 +43,7 @@ void Rule(RectTransform& card, int row) {
 }
 
 engine::Switch& SkipSwitch(RectTransform& card) {
-  RectTransform& row = kit::Place("skip to morning", card, {0.5f, 0}, {kRowWidth, 96}, {0, 184}, {0.5f, 0});
+  RectTransform& row = kit::Place("skip to morning", card, {0.5f, 0}, {kRowWidth, 96}, {0, 152}, {0.5f, 0});
   kit::Rounded(row, theme::kPaper, theme::kRadiusSmall).SetRaycastTarget(false);
   hud::LocalLabel(row, "Report", "skipToMorning", theme::kText, theme::kCharcoal, engine::TextAnchor::MiddleLeft,
                   theme::kSpace4);
@@ -50,7 +53,7 @@ engine::Switch& SkipSwitch(RectTransform& card) {
 }
 
 void Buttons(RectTransform& card, game::DaySumaryPanel& report) {
-  float width = (kRowWidth - theme::kSpace4) / 2, y = theme::kSpace6 + theme::kTouch / 2;
+  float width = (kRowWidth - theme::kSpace4) / 2, y = theme::kSpace4 + theme::kTouch / 2;
   engine::Button& waive = kit::PillButton("free tax", card, {0.5f, 0}, {width, theme::kTouch}, "", theme::kPaper,
                                           theme::kTeal, {-(width + theme::kSpace4) / 2, y});
   engine::Button& pay = kit::PillButton("continue", card, {0.5f, 0}, {width, theme::kTouch}, "", theme::kTeal,
@@ -70,11 +73,11 @@ void BuildDayReport(game::SceneReferences& refs) {
     f.time = kFadeInSeconds;
     f.ignoreTimescale = true;
   });
-  RectTransform& card = kit::Card("report", panel, {0.5f, 0.5f}, kCardSize, theme::kCard);
-  RectTransform& head = kit::Place("title", card, {0.5f, 1}, {kRowWidth, 96}, {0, -theme::kSpace6 - 48});
+  RectTransform& card = kit::Card("report", panel, {0.5f, 0.5f}, kCardSize, theme::kCard, {0, -kCardDrop});
+  RectTransform& head = kit::Place("title", card, {0.5f, 1}, {kRowWidth, 96}, {0, -theme::kSpace4 - 48});
   engine::Text& title = hud::LocalLabel(head, "Report", "title", theme::kTitle, theme::kTeal);
   title.SetFontStyle(engine::FontStyle::Bold);
-  RectTransform& hint = kit::Place("tax hint", card, {0.5f, 0}, {kRowWidth, 56}, {0, 292}, {0.5f, 0});
+  RectTransform& hint = kit::Place("tax hint", card, {0.5f, 0}, {kRowWidth, 56}, {0, 256}, {0.5f, 0});
   hud::LocalLabel(hint, "Report", "taxHint", theme::kTextSmall, theme::kTeal);
   auto& report = panel.GetNode().AddComponent<game::DaySumaryPanel>([&](game::DaySumaryPanel& r) {
     r.customerText = Line(card, "customers", 0);

@@ -1,6 +1,7 @@
 // The HUD's always-shown layer: the interaction buttons, the notice banner, the
 // keypad and the settings panel.
 
+#include "content/ComputerParts.h"
 #include "content/HudParts.h"
 #include "content/Theme.h"
 #include "content/UiKit.h"
@@ -218,6 +219,13 @@ void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
   RectTransform& raised =
       kit::Place("notice raised", canvas, {0, 1}, {10, 10}, {kBannerX, -theme::kSpace1 - kBannerHeight / 2});
   RectTransform& hidden = kit::Place("notice hidden", canvas, {0, 1}, {10, 10}, {kBannerX, kBannerHeight});
+  // Over the computer's pages, right of its side bar and under its top bar (the computer's canvas
+  // is scaled as this one is).
+  RectTransform& underScreenBar =
+      kit::Place("notice under the screen's bar", canvas, {0.5f, 1}, {10, 10},
+                 {pc::kSideBarWidth / 2, -pc::kTopBarHeight - theme::kSpace2 - kBannerHeight / 2});
+  RectTransform& low = kit::Place("notice low", canvas, {0.5f, 0}, {10, 10}, {0, kMargin + kBannerHeight / 2});
+  RectTransform& lowHidden = kit::Place("notice low hidden", canvas, {0.5f, 0}, {10, 10}, {0, -kBannerHeight});
   RectTransform& banner = kit::Card("notice", canvas, {0, 1}, {kBannerWidth, kBannerHeight}, theme::kCharcoal,
                                     {kBannerX, -kBannerTop - kBannerHeight / 2}, kBannerHeight / 2);
   engine::Text& text =
@@ -235,6 +243,9 @@ void BuildNotification(RectTransform& canvas, game::UIManager& ui) {
     n.hidePos = hidden;
     n.showPos = shown;
     n.raisedPos = raised;
+    n.underScreenBarPos = underScreenBar;
+    n.lowPos = low;
+    n.lowHidePos = lowHidden;
   });
   banner.GetNode().SetActive(false);
 }

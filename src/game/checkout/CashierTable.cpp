@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/locale/Localization.h"
+#include "engine/scene/Layers.h"
 #include "game/ads/AdsManager.h"
 #include "game/customers/CustomerFSM.h"
 #include "game/hud/InteractionButton.h"
@@ -20,6 +21,12 @@
 #include "game/store/SceneReferences.h"
 
 namespace game {
+
+int32_t CounterTapLayers() {
+  int body = engine::layers::NameToLayer("Player");
+  if (body < 0) return engine::kDefaultRaycastLayers;
+  return engine::kDefaultRaycastLayers & ~static_cast<int32_t>(1u << body);
+}
 namespace {
 // Laying out: one item every kLayOutStep, each turning for kLayOutTurnSeconds, shown at kOnCounterScale.
 constexpr float kLayOutStep = 0.2f, kLayOutTurnSeconds = 0.5f, kOnCounterScale = 5;

@@ -19,6 +19,10 @@ class CustomerFSM;
 class InteractionButton;
 class Item;
 
+// The layers that a tap at the counter is cast against: all but those that rays ignore and the
+// player's own body, which the counter's view, from behind and above the player, looks past.
+int32_t CounterTapLayers();
+
 class CashierTable : public Interactable {
  public:
   static constexpr float kScanCooldown = 0.2f;

@@ -18,7 +18,7 @@ bool TouchHits(const engine::Node& object, const engine::Touch& touch) {
   InputManager* input = InputManager::instance.TryGet();
   engine::Camera* camera = engine::Camera::Main();
   if (!camera || (input && !input->IsTouchOnWorld(touch))) return false;
-  auto solid = engine::QueryFilter::Layers(engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+  auto solid = engine::QueryFilter::Layers(CounterTapLayers(), engine::QueryTriggers::Ignore);
   auto hit =
       engine::physics::Get().Raycast(camera->ScreenPointToRay(touch.position), MoneyReceiveMethod::kTapReach, solid);
   return hit && hit->collider && &hit->collider->GetNode() == &object;

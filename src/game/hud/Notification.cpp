@@ -1,9 +1,11 @@
 #include "game/hud/Notification.h"
 
+#include "game/computer/PC.h"
 #include "game/hud/Fade.h"
 #include "game/hud/RateBox.h"
 #include "game/hud/UIManager.h"
 #include "game/sound/AudioManager.h"
+#include "game/store/SceneReferences.h"
 
 namespace game {
 namespace {
@@ -26,22 +28,27 @@ void Notification::ShowNotification(const engine::LocalizedString& text, engine:
   label.SetColor(color);
   disableNotiTimer = duration;
   GetNode().SetActive(true);
-  GetTransform().SetPosition(hidePos->Position());
+  Slide path = Path();
+  GetTransform().SetPosition(path.from.Position());
   opacity->SetAlpha(0);
   fadeTween = Fade(*opacity, 1, kFadeSeconds);
-  moveTween = engine::tween::Move(GetTransform(), ShownPosition().Position(), kFadeSeconds);
+  moveTween = engine::tween::Move(GetTransform(), path.to.Position(), kFadeSeconds);
   if (playSound) PlaySound(color);
 }
 
-const engine::Transform& Notification::ShownPosition() const {
-  const engine::Transform* raised = raisedPos.TryGet();
+Notification::Slide Notification::Path() const {
+  Slide usual{*hidePos, *showPos};
   const UIManager* hud = UIManager::TryInstance();
-  if (!raised || !hud) return *showPos;
-  const engine::CanvasGroup* overlay = hud->overlay.TryGet();
+  if (!hud) return usual;
   const RateBox* rate = hud->rateBox.TryGet();
-  bool covered = (overlay && !overlay->GetNode().ActiveInHierarchy()) ||
-                 (rate && rate->panel && rate->panel->GetNode().ActiveInHierarchy());
-  return covered ? *raised : *showPos;
+  if (rate && rate->panel && rate->panel->GetNode().ActiveInHierarchy() && lowPos && lowHidePos)
+    return {*lowHidePos, *lowPos};
+  const engine::CanvasGroup* overlay = hud->overlay.TryGet();
+  if (!overlay || overlay->GetNode().ActiveInHierarchy()) return usual;
+  const SceneReferences* refs = SceneReferences::TryGet();
+  const PC* computer = refs ? refs->pC.TryGet() : nullptr;
+  if (computer && computer->usingPC && underScreenBarPos) return {*hidePos, *underScreenBarPos};
+  return raisedPos ? Slide{*hidePos, *raisedPos} : usual;
 }
 
 void Notification::Show(const engine::LocalizedString& text, engine::Color color) {

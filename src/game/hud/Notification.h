@@ -21,9 +21,15 @@ class Notification : public engine::Component {
   engine::Ref<engine::Text> notiText;
   engine::Ref<engine::CanvasGroup> opacity;
   engine::Ref<engine::Transform> hidePos, showPos;
-  // Where a notice stands while a card covers the screen's middle (the computer, price mode, the rate
-  // dialog): at the top edge, over the hidden or shaded HUD, so that it covers no card's title.
+  // Where a notice stands while the HUD is away for a card over the screen's middle (price mode): at
+  // the top edge, so that it covers no card's title.
   engine::Ref<engine::Transform> raisedPos;
+  // Where it stands while the computer is open: under the computer's top bar, which keeps the shop's
+  // name and its cash in sight.
+  engine::Ref<engine::Transform> underScreenBarPos;
+  // Where it stands while the rate dialog shades the HUD, whose top bar stays in sight: at the bottom
+  // edge, under the dialog's card, sliding up from below the screen.
+  engine::Ref<engine::Transform> lowPos, lowHidePos;
   // Seconds left before the banner hides.
   float disableNotiTimer = 0;
   engine::Tween fadeTween, moveTween;
@@ -39,11 +45,17 @@ class Notification : public engine::Component {
 
  private:
   void PlaySound(engine::Color color) const;
-  const engine::Transform& ShownPosition() const;
+  struct Slide {
+    const engine::Transform& from;
+    const engine::Transform& to;
+  };
+  // Where the banner slides from and to over what the screen shows now.
+  Slide Path() const;
 
   ENGINE_CLASS(Notification, engine::Component,
-               (notiText, opacity, hidePos, showPos, raisedPos, disableNotiTimer, isDisabling, ShowNotification), (),
-               ())
+               (notiText, opacity, hidePos, showPos, raisedPos, underScreenBarPos, lowPos, lowHidePos, disableNotiTimer,
+                isDisabling, ShowNotification),
+               (), ())
 };
 
 }  // namespace game

@@ -94,7 +94,7 @@ void Item::Frame() {
 
 bool Item::TouchScans(const engine::Ray& ray) const {
   // Trigger volumes (the placing areas over the floor) would catch the tap before the item.
-  auto solid = engine::QueryFilter::Layers(engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+  auto solid = engine::QueryFilter::Layers(CounterTapLayers(), engine::QueryTriggers::Ignore);
   auto hit = engine::physics::Get().Raycast(ray, kTapReach, solid);
   return hit && itemCollider && hit->collider == itemCollider;
 }

@@ -1,10 +1,14 @@
 #include "game/props/MarkerMotion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/async/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/UIManager.h"
 #include "game/store/SceneReferences.h"
 
 namespace game {
@@ -42,14 +46,48 @@ void StayBelowViewTop::AfterFrame() {
   engine::Vec3 rest = parent ? parent->TransformPoint(rest_) : rest_;
   engine::Camera* view = engine::Camera::Main();
   engine::Vec3 top = view ? view->WorldToViewportPoint(rest + engine::Vec3(0, halfHeight, 0)) : engine::Vec3(0);
-  if (!view || top.z <= 0 || top.y <= kTopLimit) {
-    // Left alone where it stands at its own height, so that a still label costs its canvas nothing.
-    if (self.LocalPosition() != rest_) self.SetLocalPosition(rest_);
-    return;
+  engine::Vec3 at = rest;
+  if (view && top.z > 0) {
+    if (top.y > kTopLimit) {
+      // Along the view's up at an unchanged distance a view height is this many metres.
+      float viewHeight = 2 * top.z * std::tan(view->FieldOfView() * engine::kDeg2Rad / 2);
+      at -= view->GetTransform().Up() * ((top.y - kTopLimit) * viewHeight);
+    }
+    at = ClearOfCard(*view, at);
   }
-  // Along the view's up at an unchanged distance a view height is this many metres.
-  float viewHeight = 2 * top.z * std::tan(view->FieldOfView() * engine::kDeg2Rad / 2);
-  self.SetPosition(rest - view->GetTransform().Up() * ((top.y - kTopLimit) * viewHeight));
+  // Left alone where it stands at its own place, so that a still label costs its canvas nothing.
+  if (at == rest) {
+    if (self.LocalPosition() != rest_) self.SetLocalPosition(rest_);
+  } else if (at != self.Position()) {
+    self.SetPosition(at);
+  }
+}
+
+engine::Vec3 StayBelowViewTop::ClearOfCard(const engine::Camera& view, engine::Vec3 at) const {
+  constexpr float kGapPixels = 8;
+  engine::Text* text = words.TryGet();
+  if (!text || text->GetText().empty() || !text->GetNode().ActiveInHierarchy()) return at;
+  const UIManager* hud = UIManager::TryInstance();
+  const engine::Node* card = hud ? hud->objectivePanel.TryGet() : nullptr;
+  if (!card || !card->ActiveInHierarchy()) return at;
+  if (const auto* group = card->GetComponent<engine::CanvasGroup>(); group && group->Alpha() <= 0) return at;
+  const auto* line = dynamic_cast<const engine::RectTransform*>(&text->GetTransform());
+  const auto* plate = dynamic_cast<const engine::RectTransform*>(&card->GetTransform());
+  if (!line || !plate || line->Size().x <= 0) return at;
+  // The words' half width in metres: their share of the line's rectangle.
+  auto corners = line->WorldCorners();
+  float share = std::min(1.0f, text->Layout().extent.x / line->Size().x);
+  float half = glm::length(corners[3] - corners[0]) * share / 2;
+  if (half <= 0) return at;
+  engine::Vec3 right = view.GetTransform().Right(), up = view.GetTransform().Up();
+  engine::Vec3 left = view.WorldToScreenPoint(at - right * half), rightEnd = view.WorldToScreenPoint(at + right * half);
+  engine::Vec3 high = view.WorldToScreenPoint(at + up * halfHeight),
+               low = view.WorldToScreenPoint(at - up * halfHeight);
+  auto box = plate->WorldCorners();  // screen pixels, lower left first and upper right third
+  bool under = left.x < box[2].x && rightEnd.x > box[0].x && low.y < box[2].y && high.y > box[0].y;
+  float pixelsPerMetre = (rightEnd.x - left.x) / (2 * half);
+  if (!under || pixelsPerMetre <= 0) return at;
+  return at + right * ((box[2].x + kGapPixels - left.x) / pixelsPerMetre);
 }
 
 void FacingCameraAndUpDown::FirstFrame() {

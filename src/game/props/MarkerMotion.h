@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
@@ -25,11 +30,15 @@ class LookAtCamera : public engine::Component {
 };
 
 // A world label that would reach into the top of the view in use, where the HUD's top bar
-// lies, is lowered until it clears it, and stands at its own height again when there is room.
+// lies, is lowered until it clears it; one whose words would lie under the HUD's objective card,
+// in the top left corner, moves right until they clear it. It stands where it belongs again
+// when there is room.
 class StayBelowViewTop : public engine::Component {
  public:
   // How far the label reaches above its centre, in metres.
   float halfHeight = 0;
+  // The label's words, centred on it: how wide they are decides when they reach the card.
+  engine::Ref<engine::Text> words;
   // The highest share of the view's height that the label's top may reach: below the top bar.
   static constexpr float kTopLimit = 0.84f;
 
@@ -38,8 +47,11 @@ class StayBelowViewTop : public engine::Component {
   void AfterFrame() override;
 
  private:
+  // The label's centre, moved from `at` so that its words clear the objective card.
+  engine::Vec3 ClearOfCard(const engine::Camera& view, engine::Vec3 at) const;
+
   engine::Vec3 rest_{0};
-  ENGINE_CLASS(StayBelowViewTop, engine::Component, (halfHeight), (), ())
+  ENGINE_CLASS(StayBelowViewTop, engine::Component, (halfHeight, words), (), ())
 };
 
 // Faces the main camera and bobs up and down by 0.3 for ever.

@@ -1,4 +1,9 @@
+#include <string>
+#include <utility>
+
 #include "engine/core/Format.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "game/customers/OpenShopFixture.h"
 #include "game/day/DayNightCycleVipPro.h"
 #include "game/day/DaySumaryPanel.h"
@@ -132,6 +137,37 @@ TEST_F(DayReportTest, TheSpeedButtonDoublesTheGameUntilStopped) {
   EXPECT_FLOAT_EQ(TimeManager::instance->expectedTimeScale, 1);
   EXPECT_TRUE(speed.speedUpBtn->ActiveSelf());
   EXPECT_FALSE(speed.stopBtn->ActiveSelf());
+}
+
+// The report's card stands under the HUD's top bar, which stays in sight over the dimmed shop:
+// it covers neither the currency bar nor the clock and stays on the screen, in every language.
+TEST_F(DayReportTest, TheCardKeepsClearOfTheTopBar) {
+  SetHour(12);
+  SetHour(22);
+  ASSERT_TRUE(ReportOpen());
+  auto box = [](const engine::Node& node) {
+    auto corners = static_cast<const engine::RectTransform&>(node.GetTransform()).WorldCorners();
+    return std::pair{engine::Vec2(corners[0]), engine::Vec2(corners[2])};
+  };
+  engine::Node& card = *report().GetNode().FindChild("report");
+  engine::Node* bar = hud().overlay->GetNode().FindChild("currency bar");
+  ASSERT_NE(bar, nullptr);
+  for (const engine::Locale& locale : engine::localization::Locales())
+    for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+      SCOPED_TRACE(locale.code + " at " + std::to_string(static_cast<int>(size.x)) + "x" +
+                   std::to_string(static_cast<int>(size.y)));
+      ASSERT_TRUE(engine::localization::Select(locale.code));
+      input().SetScreenSize(size);
+      Frames(2);
+      auto [low, high] = box(card);
+      EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= size.x && high.y <= size.y) << "the card leaves the screen";
+      for (const engine::Node* chip : {bar, &hud().endDayPanel->GetNode()}) {
+        auto [chipLow, chipHigh] = box(*chip);
+        bool apart = high.x <= chipLow.x || chipHigh.x <= low.x || high.y <= chipLow.y || chipHigh.y <= low.y;
+        EXPECT_TRUE(apart) << "the card (top " << high.y << ") covers the " << chip->Name() << " (bottom " << chipLow.y
+                           << ")";
+      }
+    }
 }
 
 }  // namespace

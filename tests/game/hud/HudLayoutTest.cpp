@@ -140,7 +140,8 @@ TEST_F(HudLayoutTest, TheClockShowsItsWidestValuesOnOneLine) {
   }
 }
 
-// A notice that comes while the rate dialog is open, at its tallest, stands clear of its card.
+// A notice that comes while the rate dialog is open, at its tallest, stands clear of its card and
+// of the HUD's top bar, whose cash and clock stay in sight over the shaded shop.
 TEST_F(HudLayoutTest, ANoticeOverTheRateDialogKeepsClearOfItsCard) {
   RateBox& rate = *hud().rateBox;
   rate.OpenRateBox();
@@ -156,9 +157,13 @@ TEST_F(HudLayoutTest, ANoticeOverTheRateDialogKeepsClearOfItsCard) {
       return TextBox{node.Name(), &node, {corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}, true, false};
     };
     TextBox notice = box(hud().notification->GetNode());
-    TextBox card = box(rate.GetNode());
-    EXPECT_FALSE(Overlap(notice, card)) << "notice " << notice.min.y << "-" << notice.max.y << ", card " << card.min.y
-                                        << "-" << card.max.y;
+    for (const engine::Node* covered :
+         {&rate.GetNode(), hud().overlay->GetNode().FindChild("currency bar"), &hud().endDayPanel->GetNode()}) {
+      ASSERT_NE(covered, nullptr);
+      TextBox under = box(*covered);
+      EXPECT_FALSE(Overlap(notice, under)) << "the notice " << notice.min.y << "-" << notice.max.y << " covers the "
+                                           << under.path << " " << under.min.y << "-" << under.max.y;
+    }
     EXPECT_TRUE(notice.min.y >= 0 && notice.max.y <= screen.y);
   }
 }
@@ -171,6 +176,18 @@ class CounterViewTest : public testing::OpenShopTest {
     if (engine::Renderer* renderer = engine::render::Find()) renderer->Resize(engine::Vec2i(size));
     Frames(2);
   }
+  // The till's screen: the world canvas that its title is written on.
+  engine::RectTransform* TillScreen() const {
+    engine::Node* canvas = &counter().title->GetNode();
+    while (canvas && !canvas->GetComponent<engine::Canvas>()) canvas = canvas->Parent();
+    return canvas ? dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()) : nullptr;
+  }
+  // Widens a box of screen pixels to hold where the point shows in the view.
+  static void Include(TextBox& box, const engine::Camera& eye, engine::Vec3 point) {
+    engine::Vec3 pixel = eye.WorldToScreenPoint(point);
+    box.min = glm::min(box.min, engine::Vec2(pixel));
+    box.max = glm::max(box.max, engine::Vec2(pixel));
+  }
 };
 
 // At the counter the till's screen, which shows the total and the change, is wholly in view and
@@ -180,11 +197,9 @@ TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
   WorkTheCounter();
   ASSERT_TRUE(counter().cashierCam->ActiveInHierarchy());
   const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
-  // The till's screen is the world canvas that its title is written on.
-  engine::Node* canvas = &counter().title->GetNode();
-  while (canvas && !canvas->GetComponent<engine::Canvas>()) canvas = canvas->Parent();
-  ASSERT_NE(canvas, nullptr);
-  auto& screen = dynamic_cast<engine::RectTransform&>(canvas->GetTransform());
+  engine::RectTransform* till = TillScreen();
+  ASSERT_NE(till, nullptr);
+  engine::RectTransform& screen = *till;
   struct Case {
     const char* what;
     engine::Node* panel;  // the card shown beside the till, if any
@@ -209,11 +224,7 @@ TEST_F(CounterViewTest, TheTillScreenIsInViewAndClearOfTheHud) {
       screen.GetNode().Walk([&](engine::Node& node) {
         auto* rect = dynamic_cast<const engine::RectTransform*>(&node.GetTransform());
         if (!rect) return;
-        for (engine::Vec3 corner : rect->WorldCorners()) {
-          engine::Vec3 pixel = eye.WorldToScreenPoint(corner);
-          till.min = glm::min(till.min, engine::Vec2(pixel));
-          till.max = glm::max(till.max, engine::Vec2(pixel));
-        }
+        for (engine::Vec3 corner : rect->WorldCorners()) Include(till, eye, corner);
       });
       EXPECT_TRUE(till.min.x >= 0 && till.min.y >= 0 && till.max.x <= size.x && till.max.y <= size.y)
           << "the till's screen reaches out of view: " << till.min.x << "," << till.min.y << " " << till.max.x << ","
@@ -235,29 +246,58 @@ TEST_F(CounterViewTest, ASpeechLineAtTheCounterStaysInView) {
   WorkTheCounter();
   const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
   CustomerFSM& customer = CustomerAtCounter({});
-  customer.Say(engine::localization::Get("Hud", "givingUp"));
   engine::Text& words = *customer.speechText;
   auto& line = static_cast<engine::RectTransform&>(words.GetTransform());
+  for (const engine::Locale& locale : engine::localization::Locales())
+    for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
+      SCOPED_TRACE(locale.code + " at " + std::to_string(static_cast<int>(size.x)) + "x" +
+                   std::to_string(static_cast<int>(size.y)));
+      ASSERT_TRUE(engine::localization::Select(locale.code));
+      customer.Say(engine::localization::Get("Hud", "givingUp"));
+      ShowAt(size);
+      TextBox said{"speech line", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+      // The words themselves, centred in their rectangle: corners lower left, upper left, upper right, lower right.
+      auto corners = line.WorldCorners();
+      engine::Vec2 share = words.Layout().extent / line.Size() / 2.0f;
+      engine::Vec3 centre = (corners[0] + corners[2]) / 2.0f, across = corners[3] - corners[0],
+                   up = corners[1] - corners[0];
+      for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f}) Include(said, eye, centre + across * (sx * share.x) + up * (sy * share.y));
+      EXPECT_LE(said.max.y, size.y) << "the speech line's top is cut off";
+      // The top bar's texts and the objective card's, at the left below it.
+      for (const TextBox& text : ShownTexts(*refs().uiManager))
+        EXPECT_FALSE(Overlap(text, said)) << text.path << " covers the speech line";
+    }
+}
+
+// From the counter the whole queue is in sight: a customer's head at each of its nine spots lies
+// in the view, clear of the HUD's texts and of the till's screen in front of the queue.
+TEST_F(CounterViewTest, EverySpotOfTheQueueIsInSight) {
+  WorkTheCounter();
+  const engine::Camera& eye = *counter().cashierCam->GetComponent<engine::Camera>();
+  engine::RectTransform* screen = TillScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_GE(counter().queuePos.size(), 9u);
   for (engine::Vec2 size : {engine::Vec2{1024, 768}, engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
     ShowAt(size);
-    TextBox said{"speech line", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
-    // The words themselves, centred in their rectangle: corners lower left, upper left, upper right, lower right.
-    auto corners = line.WorldCorners();
-    engine::Vec2 share = words.Layout().extent / line.Size() / 2.0f;
-    engine::Vec3 centre = (corners[0] + corners[2]) / 2.0f, across = corners[3] - corners[0],
-                 up = corners[1] - corners[0];
-    for (float sx : {-1.0f, 1.0f})
-      for (float sy : {-1.0f, 1.0f}) {
-        engine::Vec3 pixel = eye.WorldToScreenPoint(centre + across * (sx * share.x) + up * (sy * share.y));
-        said.min = glm::min(said.min, engine::Vec2(pixel));
-        said.max = glm::max(said.max, engine::Vec2(pixel));
-      }
-    EXPECT_LE(said.max.y, size.y) << "the speech line's top is cut off";
-    // The top bar's texts; the objective card's corner, lower down at the left, may still touch it.
-    for (const TextBox& text : ShownTexts(*refs().uiManager))
-      if (text.path.rfind("objective panel", 0) != 0)
-        EXPECT_FALSE(Overlap(text, said)) << text.path << " covers the speech line";
+    TextBox till{"till screen", nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+    for (engine::Vec3 corner : screen->WorldCorners()) Include(till, eye, corner);
+    // The HUD's texts and the clock's plate, which stays in sight at the counter.
+    std::vector<TextBox> hud = ShownTexts(*refs().uiManager);
+    auto clock = static_cast<const engine::RectTransform&>(*refs().uiManager->endDayPanel).WorldCorners();
+    hud.push_back({"clock", nullptr, {clock[0].x, clock[0].y}, {clock[2].x, clock[2].y}, true, false});
+    for (size_t i = 0; i < counter().queuePos.size(); ++i) {
+      constexpr float kHead = 1.6f, kHalfHead = 0.12f;
+      TextBox head{"head at spot " + std::to_string(i), nullptr, engine::Vec2(1e9f), engine::Vec2(-1e9f), true, false};
+      for (float dy : {-kHalfHead, kHalfHead})
+        for (float dx : {-kHalfHead, kHalfHead})
+          Include(head, eye, counter().queuePos[i]->Position() + engine::Vec3(dx, kHead + dy, 0));
+      EXPECT_TRUE(head.min.x >= 0 && head.min.y >= 0 && head.max.x <= size.x && head.max.y <= size.y)
+          << head.path << " is out of view: " << head.min.x << "," << head.min.y;
+      EXPECT_FALSE(Overlap(head, till)) << head.path << " is behind the till's screen";
+      for (const TextBox& text : hud) EXPECT_FALSE(Overlap(text, head)) << text.path << " covers the " << head.path;
+    }
   }
 }
 
