@@ -37,6 +37,9 @@ class SceneRenderer {
  private:
   ViewUniforms Uniforms(const View& view, const RenderWorld& world) const;
   void Clear(const View& view, const RenderWorld& world) const;
+  void CollectLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
+                     RenderStats& stats);
+  // Draws what CollectLayers gathered.
   void DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
                   RenderStats& stats);
 
