@@ -68,7 +68,9 @@ uint32_t FinishLayers::Make(const Texture* floor, const Texture& wall) {
       (floor->Width() != wall.Width() || floor->Height() != wall.Height() || !(SamplingOf(*floor) == sampling)))
     return 0;
   const int levels =
-      Mipmapped(sampling) ? std::bit_width(static_cast<unsigned>(std::max(wall.Width(), wall.Height()))) : 1;
+      Mipmapped(sampling)
+          ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(wall.Width(), wall.Height()))))
+          : 1;
   // Without a floor finish the one layer serves both: a layer index past the last reads the last.
   const Texture* layers[2] = {floor ? floor : &wall, &wall};
   const int count = floor ? 2 : 1;
