@@ -35,6 +35,7 @@ bool Layerable(const Texture& t) { return t.Handle() && t.Channels() == 4 && !t.
 FinishLayers::~FinishLayers() {
   if (!HasContext()) return;
   for (const Entry& e : entries_) glDeleteTextures(1, &e.texture);
+  if (readFramebuffer_) glDeleteFramebuffers(1, &readFramebuffer_);
 }
 
 uint32_t FinishLayers::For(const Material& material) {
