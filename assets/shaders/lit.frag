@@ -23,10 +23,15 @@ uniform sampler2D _MainTex;
 #ifdef SURFACE
 in vec3 vWorld;
 in vec3 vNormal;
+#ifdef LAYERED
+// The floor's finish in layer 0 and the wall's in layer 1 of one texture.
+uniform mediump sampler2DArray _FinishLayers;
+#else
 uniform sampler2D _FloorTex;
 uniform sampler2D _FloorTexPrev;
 uniform sampler2D _WallTex;
 uniform sampler2D _WallTexPrev;
+#endif
 uniform float _FloorSlide;
 uniform float _WallSlide;
 uniform float _HasFloor;
@@ -47,7 +52,7 @@ vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) {
   vec3 before = texture(previous, uv).rgb;
   return CellThreshold(vWorld + vNormal * 0.01) < slide ? now : before;
 }
-#else
+#elif !defined(LAYERED)
 // No slide under way: the finish alone.
 vec3 Finish(sampler2D current, sampler2D previous, float slide, vec2 uv) { return texture(current, uv).rgb; }
 #endif
@@ -58,9 +63,14 @@ vec3 SurfaceColor() {
   vec3 n = vNormal;
   bool level = n.y * n.y > 0.25 * dot(n, n);
   vec2 uv = (level ? vWorld.xz : (abs(n.x) > abs(n.z) ? vWorld.zy : vWorld.xy)) / max(_TexScale, 0.01);
+  bool onFloor = level && n.y > 0.0 && _HasFloor > 0.5;
+#ifdef LAYERED
+  return ToLinear(texture(_FinishLayers, vec3(uv, onFloor ? 0.0 : 1.0)).rgb);
+#else
   vec3 floorColor = Finish(_FloorTex, _FloorTexPrev, _FloorSlide, uv);
   vec3 wallColor = Finish(_WallTex, _WallTexPrev, _WallSlide, uv);
-  return ToLinear(level && n.y > 0.0 && _HasFloor > 0.5 ? floorColor : wallColor);
+  return ToLinear(onFloor ? floorColor : wallColor);
+#endif
 }
 #endif
 

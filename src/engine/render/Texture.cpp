@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "engine/core/Error.h"
@@ -37,6 +38,11 @@ struct Format {
   GLint internal;
   GLenum format;
 };
+uint64_t NextRevision() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 Format FormatOf(int channels) { return channels == 1 ? Format{GL_R8, GL_RED} : Format{GL_RGBA8, GL_RGBA}; }
 
 // The next level of a mipmap, each texel the mean of the (up to) four beneath it. Made here rather
@@ -98,6 +104,7 @@ void Texture::Upload(int width, int height, std::span<const uint8_t> texels, int
   width_ = width;
   height_ = height;
   channels_ = channels;
+  revision_ = NextRevision();
   if (!gl::HasContext()) return;
   if (!handle_) glGenTextures(1, &handle_);
   glBindTexture(GL_TEXTURE_2D, handle_);
@@ -120,6 +127,7 @@ void Texture::Upload(int width, int height, std::span<const uint8_t> texels, int
 
 void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> texels) {
   CheckRegion(x, y, width, height, texels.size(), channels_, width_, height_);
+  revision_ = NextRevision();
   if (!handle_) return;
   glBindTexture(GL_TEXTURE_2D, handle_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -29,6 +29,11 @@ class Texture : public Asset {
   void UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> texels);
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Bytes a texel: 4, or 1 after SetAlpha.
+  int Channels() const { return channels_; }
+  // Changes with every upload, and no two uploads of any textures share one: what was drawn from
+  // this texture's texels is stale once it differs.
+  uint64_t Revision() const { return revision_; }
   // The GL name, for the drawing code only; 0 before the first SetPixels or without a context.
   uint32_t Handle() const { return handle_; }
   // A texture drawn into by a camera (render to texture).
@@ -45,6 +50,7 @@ class Texture : public Asset {
   int width_ = 0, height_ = 0;
   int channels_ = 4;
   uint32_t handle_ = 0;
+  uint64_t revision_ = 0;
   uint32_t framebuffer_ = 0, depthBuffer_ = 0;
   ENGINE_CLASS(Texture, Asset, (), (), ())
 };

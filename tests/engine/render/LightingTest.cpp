@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,11 +75,16 @@ class SurfaceFinishTest : public LightingTest {
     Place(Floor(), *surface_, {0, 0, 0});
     Place(Square(8), *surface_, {0, 1, 3});
   }
-  Texture& Solid(uint32_t rgb) {
+  Texture& Solid(uint32_t rgb, int size = 1, TextureFilter filter = TextureFilter::Linear) {
     textures_.push_back(std::make_unique<Texture>());
-    const uint8_t pixel[4] = {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
-    textures_.back()->SetPixels(1, 1, pixel);
+    Paint(*textures_.back(), rgb, size, filter);
     return *textures_.back();
+  }
+  static void Paint(Texture& t, uint32_t rgb, int size = 1, TextureFilter filter = TextureFilter::Linear) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < size * size; ++i)
+      pixels.insert(pixels.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255});
+    t.SetPixels(size, size, pixels, filter, TextureWrap::Repeat);
   }
   // The strongest channel (0 red, 1 green, 2 blue) of the floor below the view's middle and of the wall at its top.
   std::pair<int, int> FloorAndWall() {
@@ -106,6 +112,30 @@ TEST_F(SurfaceFinishTest, EachFaceShowsItsOwnFinishAndTheOldOneUntilItsSlidePass
     auto [floor, wall] = FloorAndWall();
     EXPECT_EQ(floor, c.floor) << "floor slide " << c.floorSlide;
     EXPECT_EQ(wall, c.wall) << "wall slide " << c.wallSlide;
+  }
+}
+
+// A settled surface reads both finishes from one layered copy, which must follow the textures.
+TEST_F(SurfaceFinishTest, ASettledFinishShowsItsTexturesAsTheyAreNowAfterEachChange) {
+  constexpr int kRed = 0, kGreen = 1, kBlue = 2;
+  ASSERT_EQ(FloorAndWall(), std::pair(kRed, kBlue));
+  Texture& floor = *surface_->GetTexture("_FloorTex");
+  Texture& wall = *surface_->GetTexture("_WallTex");
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int floor, wall;
+  };
+  const Case cases[] = {
+      {"floor texels replaced", [&] { Paint(floor, 0x00FF00); }, kGreen, kBlue},
+      {"wall mipmapped", [&] { Paint(wall, 0xFF0000, 16, TextureFilter::Mipmapped); }, kGreen, kRed},
+      {"floor of another size", [&] { Paint(floor, 0x0000FF, 4); }, kBlue, kRed},
+      {"both mipmapped alike", [&] { Paint(floor, 0x00FF00, 16, TextureFilter::Mipmapped); }, kGreen, kRed},
+      {"no floor finish", [&] { surface_->SetTexture("_FloorTex", nullptr); }, kRed, kRed},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    EXPECT_EQ(FloorAndWall(), std::pair(c.floor, c.wall)) << c.change;
   }
 }
 

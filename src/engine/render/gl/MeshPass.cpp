@@ -67,12 +67,13 @@ void SetBlendState(BlendMode blend, bool doubleSided) {
     glEnable(GL_CULL_FACE);
 }
 
-Shader& MeshPass::ShaderFor(ShaderKind kind, bool shadows, bool sliding) {
-  Shader*& slot = cache_[static_cast<size_t>(kind)][(shadows ? 1 : 0) | (sliding ? 2 : 0)];
+Shader& MeshPass::ShaderFor(ShaderKind kind, bool shadows, bool sliding, bool layered) {
+  Shader*& slot = cache_[static_cast<size_t>(kind)][(shadows ? 1 : 0) | (sliding ? 2 : 0) | (layered ? 4 : 0)];
   if (!slot) {
     std::string defines = KindDefines(kind);
     if (shadows) defines += "#define SHADOWS\n";
     if (sliding) defines += "#define SLIDING\n";
+    if (layered) defines += "#define LAYERED\n";
     slot = &shaders_.Get("lit.vert", "lit.frag", defines);
   }
   return *slot;
@@ -80,7 +81,7 @@ Shader& MeshPass::ShaderFor(ShaderKind kind, bool shadows, bool sliding) {
 
 void MeshPass::BindMaterial(const Shader& shader, const Material& material) const {
   for (const Uniform& u : shader.Uniforms()) {
-    if (u.name[0] != '_') continue;
+    if (u.name[0] != '_' || u.type == GL_SAMPLER_2D_ARRAY) continue;
     const MaterialValue* v = material.Find(u.name);
     if (!v) v = Material::FindGlobal(u.name);
     if (u.unit >= 0) {
@@ -106,7 +107,9 @@ void MeshPass::Draw(std::span<const Batch> batches, const std::vector<Instance>&
   const Shader* current = nullptr;
   const Material* bound = nullptr;
   for (const Batch& b : batches) {
-    Shader& shader = ShaderFor(b.material->Kind(), shadows && b.receiveShadows, Sliding(*b.material));
+    const bool sliding = Sliding(*b.material);
+    const uint32_t layers = b.material->Kind() == ShaderKind::Surface && !sliding ? finishLayers_.For(*b.material) : 0;
+    Shader& shader = ShaderFor(b.material->Kind(), shadows && b.receiveShadows, sliding, layers != 0);
     if (&shader != current) {
       shader.Use();
       view.Apply(shader);
@@ -115,6 +118,7 @@ void MeshPass::Draw(std::span<const Batch> batches, const std::vector<Instance>&
     }
     if (b.material != bound) {
       BindMaterial(shader, *b.material);
+      if (layers) shader.SetTexture("_FinishLayers", layers);
       SetBlendState(b.material->Blend(), b.material->DoubleSided());
       bound = b.material;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/gl/DrawList.h"
+#include "engine/render/gl/FinishLayers.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/StreamBuffer.h"
 
@@ -39,8 +40,9 @@ class MeshPass {
   void DrawRun(const Batch& batch, const std::vector<Instance>& instances, RenderStats& stats);
   // Binds what the material (or the globals) set for each of the shader's "_" uniforms.
   void BindMaterial(const Shader& shader, const Material& material) const;
-  // `sliding`: a surface whose floor or wall finish is being laid.
-  Shader& ShaderFor(ShaderKind kind, bool shadows, bool sliding = false);
+  // `sliding`: a surface whose floor or wall finish is being laid; `layered`: a settled surface
+  // whose finishes are read from one layered texture.
+  Shader& ShaderFor(ShaderKind kind, bool shadows, bool sliding = false, bool layered = false);
 
  private:
   // `counted`: the view's own meshes, not the shadow map's.
@@ -48,7 +50,8 @@ class MeshPass {
   ShaderLibrary& shaders_;
   StreamBuffer& instances_;
   uint32_t white_ = 0, black_ = 0;
-  std::array<std::array<Shader*, 4>, 6> cache_{};
+  std::array<std::array<Shader*, 8>, 6> cache_{};
+  FinishLayers finishLayers_;
 };
 
 }  // namespace engine::gl

@@ -76,22 +76,27 @@ void SceneRenderer::DrawView(const View& view, RenderWorld& world, RenderStats& 
   state();
   Clear(view, world);
   ViewUniforms u = Uniforms(view, world);
-  DrawLayers(view, u, world, view.layerMask & ~view.overlayMask, true, stats);
+  const int32_t worldMask = view.layerMask & ~view.overlayMask, overlayMask = view.layerMask & view.overlayMask;
+  CollectLayers(view, u, world, worldMask, true, stats);
+  DrawLayers(view, u, world, worldMask, true, stats);
   if (beforeOverlay) {
     beforeOverlay();
     state();
   }
-  if (!(view.overlayMask & view.layerMask)) return;
+  if (!overlayMask) return;
+  // An overlay with nothing in view keeps the world's depth: clearing it would cost a full pass.
+  CollectLayers(view, u, world, overlayMask, false, stats);
+  if (list_.Empty()) return;
   // Depth and stencil together: a software rasteriser clears either alone by reading and writing both.
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  DrawLayers(view, u, world, view.overlayMask & view.layerMask, false, stats);
+  DrawLayers(view, u, world, overlayMask, false, stats);
 }
 
-// `main`: the view's world, with its sky, contact shadows, billboards and outlines; else the overlay alone.
-void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, RenderWorld& world, int32_t mask, bool main,
-                               RenderStats& stats) {
+// `main`: the view's world, with the blobs under it; else the overlay alone.
+void SceneRenderer::CollectLayers(const View& view, const ViewUniforms& u, RenderWorld& world, int32_t mask, bool main,
+                                  RenderStats& stats) {
   Frustum frustum(u.viewProj);
   if (main) occlusion_.Prepare(world.occluders.Items(), frustum, view.eye);
   list_.Build(world.renderers, frustum, view.eye,
@@ -100,6 +105,11 @@ void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, RenderWo
                .pixelsPerMetre = view.PixelsPerMetre(),
                .occlusion = main ? &occlusion_ : nullptr},
               stats);
+}
+
+// `main`: the view's world, with its sky, contact shadows, billboards and outlines; else the overlay alone.
+void SceneRenderer::DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask,
+                               bool main, RenderStats& stats) {
   meshes_.Draw(list_.Opaque(), list_.Instances(), u, shadowsReady_, stats);
   if (main) {
     contactShadows_.Draw(list_.ContactShadows(), u.viewProj, instanceBuffer_, shaders_, stats);

@@ -37,7 +37,10 @@ class SceneRenderer {
  private:
   ViewUniforms Uniforms(const View& view, const RenderWorld& world) const;
   void Clear(const View& view, const RenderWorld& world) const;
-  void DrawLayers(const View& view, const ViewUniforms& u, RenderWorld& world, int32_t mask, bool main,
+  void CollectLayers(const View& view, const ViewUniforms& u, RenderWorld& world, int32_t mask, bool main,
+                     RenderStats& stats);
+  // Draws what CollectLayers gathered.
+  void DrawLayers(const View& view, const ViewUniforms& u, const RenderWorld& world, int32_t mask, bool main,
                   RenderStats& stats);
 
   std::unique_ptr<Texture> white_, black_;

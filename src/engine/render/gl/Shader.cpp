@@ -60,7 +60,9 @@ GLuint Link(std::string_view vertexFile, std::string_view fragmentFile, std::str
   return program;
 }
 
-bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW; }
+bool IsSampler(GLenum type) {
+  return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_2D_ARRAY;
+}
 
 }  // namespace
 
@@ -144,7 +146,7 @@ void Shader::SetUniform(const Uniform& u, Vec4 v) {
 void Shader::BindTexture(const Uniform& u, uint32_t texture) {
   if (u.unit < 0) return;
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.unit));
-  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindTexture(u.type == GL_SAMPLER_2D_ARRAY ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, texture);
 }
 
 Shader& ShaderLibrary::Get(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines) {
