@@ -15,10 +15,11 @@ vec3 ToDisplay(vec3 c) {
 }
 
 // The shop's lamps, drawn over the floor plan by a light mask and dimmed by the global _Bright.
+// The mask has a single level: naming it spares the rasteriser working one out at each read.
 uniform float _Bright;
 const vec3 kLampColor = vec3(1.0, 0.86, 0.68);
 vec3 LampLight(sampler2D mask, vec4 maskOffset, float bright, vec3 world) {
-  return kLampColor * bright * texture(mask, world.xz * maskOffset.xy + maskOffset.zw).rgb;
+  return kLampColor * bright * textureLod(mask, world.xz * maskOffset.xy + maskOffset.zw, 0.0).rgb;
 }
 
 #ifdef EMISSIVE

@@ -53,7 +53,7 @@ out vec3 vShadow;
 const float kShadowNormalOffset = 0.03;
 
 vec3 Hemisphere(vec3 n) {
-  return n.y > 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+  return mix(uAmbientEquator, n.y > 0.0 ? uAmbientSky : uAmbientGround, abs(n.y));
 }
 
 void main() {
